@@ -1,0 +1,30 @@
+# Front door: `make run` to play, `make test` to run every test.
+# Both install the Debian packages that are missing first.
+
+BUILD_DIR ?= build
+TEST_DIR  ?= build-tests
+BENCH_DIR ?= build-bench
+JOBS      ?= $(shell nproc)
+
+.PHONY: all deps build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_TESTS=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/bin/quorbel-bandeiras
+
+# Tests build in their own folder with AddressSanitizer and UBSan.
+test: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUORBEL_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR)

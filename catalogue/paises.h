@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace Catalogue {
+
+// Every country the game knows. The index into these tables (0..196) is the one
+// key for a country everywhere: name k and flag picture k belong together.
+inline constexpr int NumeroPaises = 197;
+
+// Country names in European Portuguese, UTF-8, exactly as the player sees them.
+extern const std::array<const char *, NumeroPaises> Paises;
+
+// Lower-case ISO 3166 code of the flag drawn for entry k.
+extern const std::array<const char *, NumeroPaises> CodigosBandeira;
+
+// Name of country k (0 <= k < NumeroPaises) as a QString.
+QString nomePais(int k);
+
+} // namespace Catalogue
