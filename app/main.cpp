@@ -1,0 +1,18 @@
+// Quorbel Bandeiras: a flag quiz. Takes no arguments; always exits with 0.
+
+#include "app/programa.h"
+#include "ui/textos.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication::setOrganizationName(QStringLiteral("Quorbel"));
+    QApplication::setApplicationName(Textos::TituloAplicacao);
+    QApplication app(argc, argv);
+
+    Programa programa;
+    programa.mostrar();
+    app.exec();
+    return 0;
+}

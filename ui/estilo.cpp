@@ -1,0 +1,23 @@
+#include "estilo.h"
+
+#include "ui/skystyle.h"
+#include "ui/textos.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace Ui {
+
+bool aplicarEstilo(const QString &nome)
+{
+    if (QStyle *estilo = SkyStyle::create(nome)) {
+        QApplication::setStyle(estilo);
+        return true;
+    }
+    QMessageBox caixa(QMessageBox::Critical, Textos::TituloAplicacao,
+                      QStringLiteral("Style '%1' not found").arg(nome), QMessageBox::Close);
+    caixa.exec();
+    return false;
+}
+
+} // namespace Ui

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace Ui {
+
+// Applies the named visual style to the whole application. A name the program
+// does not know is reported in an error box, and the default look stays.
+bool aplicarEstilo(const QString &nome);
+
+} // namespace Ui

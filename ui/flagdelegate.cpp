@@ -1,0 +1,43 @@
+#include "flagdelegate.h"
+
+#include "catalogue/flagimagelist.h"
+#include "flaglistmodel.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+
+FlagDelegate::FlagDelegate(const Catalogue::FlagImageList &pictures, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_pictures(pictures)
+{
+}
+
+void FlagDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    // Cell background and selection first, as any other cell.
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    opt.features &= ~QStyleOptionViewItem::HasDisplay;
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    bool ok = false;
+    const int k = index.data(FlagListModel::CountryRole).toInt(&ok);
+    QImage picture;
+    if (!ok || !m_pictures.GetBitmap(k, picture))
+        return;
+    const QSize size(Catalogue::FlagImageList::Width, Catalogue::FlagImageList::Height);
+    QRect target(QPoint(0, 0), size);
+    target.moveCenter(option.rect.center());
+    painter->drawImage(target, picture);
+}
+
+QSize FlagDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return {Catalogue::FlagImageList::Width, Catalogue::FlagImageList::Height};
+}

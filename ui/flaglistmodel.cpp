@@ -1,0 +1,54 @@
+#include "flaglistmodel.h"
+
+#include <QFont>
+
+FlagListModel::FlagListModel(QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_nameFont(QStringLiteral("Arial"), 12)
+{
+}
+
+int FlagListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_list.count();
+}
+
+int FlagListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant FlagListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int row = index.row();
+    if (role == CountryRole)
+        return m_list.country(row);
+    if (index.column() != 1)
+        return {}; // the picture cell never shows its number
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_list.nameCell(row);
+    case Qt::FontRole:
+        return m_nameFont;
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags FlagListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void FlagListModel::narrowDown(const QString &text)
+{
+    beginResetModel();
+    m_list.narrowDown(text);
+    endResetModel();
+}

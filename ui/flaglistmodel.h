@@ -1,0 +1,34 @@
+#pragma once
+
+#include "catalogue/flaglist.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+
+// The rows of the flag list as the list window's table shows them: column 0
+// holds the country index (drawn as its flag by FlagDelegate), column 1 the
+// name cell in its own font. The search state lives in the FlagList inside.
+class FlagListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    // Role under which both columns hand out the row's country index.
+    static constexpr int CountryRole = Qt::UserRole + 1;
+
+    explicit FlagListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Narrows the rows by the search box's text; the view is reset afterwards.
+    void narrowDown(const QString &text);
+
+    const Catalogue::FlagList &list() const { return m_list; }
+
+private:
+    Catalogue::FlagList m_list;
+    QFont m_nameFont; // "Arial" 12 pt, the font of every name cell
+};

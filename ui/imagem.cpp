@@ -1,0 +1,43 @@
+#include "imagem.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Imagem::Imagem(QWidget *parent)
+    : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Imagem::setImagem(const QImage &imagem)
+{
+    m_imagem = imagem;
+    if (!m_imagem.isNull())
+        resize(m_imagem.deviceIndependentSize().toSize());
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_imagem.isNull());
+    update();
+}
+
+void Imagem::paintEvent(QPaintEvent *)
+{
+    if (m_imagem.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_imagem);
+}
+
+void Imagem::mousePressEvent(QMouseEvent *event)
+{
+    m_premido = event->button() == Qt::LeftButton;
+}
+
+// A click is a press and a release of the left button over the picture.
+void Imagem::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool clique = m_premido && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_premido = false;
+    if (clique)
+        Q_EMIT clicked();
+}

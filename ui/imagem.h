@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A flag picture the player can click: shown unscaled at its own size, with a
+// pointing hand over it.
+class Imagem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Imagem(QWidget *parent = nullptr);
+
+    const QImage &imagem() const { return m_imagem; }
+    // Keeps its own copy and takes the picture's size, keeping its top-left.
+    void setImagem(const QImage &imagem);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_imagem;
+    bool m_premido = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A filled rectangle with a one-pixel black outline: the coloured frame behind
+// each flag. It paints itself, so no visual style can change its colour.
+class Moldura : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Moldura(QWidget *parent = nullptr);
+
+    QColor cor() const { return m_cor; }
+    void setCor(const QColor &cor);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_cor;
+};

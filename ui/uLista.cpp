@@ -1,0 +1,147 @@
+#include "uLista.h"
+
+#include "catalogue/flagimagelist.h"
+#include "ui/flagdelegate.h"
+#include "ui/flaglistmodel.h"
+#include "ui/textos.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+namespace {
+
+constexpr int AlturaPainel = 50;
+constexpr int LarguraBandeira = 122;
+constexpr int LarguraNome = 300;
+constexpr int AlturaLinha = 82;
+
+} // namespace
+
+TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_img2(img2)
+{
+    setObjectName(QStringLiteral("frmLista"));
+    setWindowTitle(Textos::TituloLista);
+    setWindowIcon(QIcon(QStringLiteral(":/art/icone.svg")));
+    setFixedSize(Largura, Altura);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    createPanel();
+    createGrid();
+    setTabOrder(Edit1, GL);
+    Edit1->setFocus();
+
+    FormCreate();
+    connect(Edit1, &QLineEdit::textChanged, this, &TfrmLista::Edit1Change);
+    connect(Sair, &QPushButton::clicked, this, &TfrmLista::SairClick);
+}
+
+void TfrmLista::createPanel()
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(0, 0, Largura, AlturaPainel);
+
+    Sair = new QPushButton(Panel1);
+    Sair->setObjectName(QStringLiteral("Sair"));
+    Sair->setGeometry(407, 5, 40, 40);
+    Sair->setIcon(QIcon(QStringLiteral(":/art/sair.svg")));
+    Sair->setIconSize(QSize(32, 32));
+    Sair->setAccessibleName(Textos::DicaSair);
+    Sair->setFocusPolicy(Qt::NoFocus);
+    // In a dialog a push button would otherwise answer Enter in the search box.
+    Sair->setAutoDefault(false);
+    Sair->setDefault(false);
+
+    Edit1 = new QLineEdit(Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(128, 20, 113, 24);
+    Edit1->setFont(QFont(QStringLiteral("Tahoma"), 10));
+}
+
+void TfrmLista::createGrid()
+{
+    GL = new QTableView(this);
+    GL->setObjectName(QStringLiteral("GL"));
+    GL->setGeometry(0, AlturaPainel, Largura, Altura - AlturaPainel);
+    GL->horizontalHeader()->hide();
+    GL->verticalHeader()->hide();
+    GL->horizontalHeader()->setDefaultSectionSize(LarguraBandeira);
+    GL->verticalHeader()->setMinimumSectionSize(1);
+    GL->verticalHeader()->setDefaultSectionSize(AlturaLinha);
+    GL->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GL->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GL->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    GL->setShowGrid(true);
+    GL->setWordWrap(false);
+    GL->setTextElideMode(Qt::ElideRight);
+    GL->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GL->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    GL->setSelectionBehavior(QAbstractItemView::SelectItems);
+    GL->setMouseTracking(false);
+}
+
+// Fills the grid once: the sorted rows, the borrowed pictures for column 0 and
+// the two column widths. No picture is decoded here; rows fetch theirs when
+// they are painted.
+void TfrmLista::FormCreate()
+{
+    m_model = new FlagListModel(this);
+    GL->setModel(m_model);
+    GL->setItemDelegateForColumn(0, new FlagDelegate(m_img2, GL));
+    GL->setColumnWidth(0, LarguraBandeira);
+    GL->setColumnWidth(1, LarguraNome);
+}
+
+// The list changed under the player's eyes: show it from its top again.
+void TfrmLista::Edit1Change()
+{
+    m_model->narrowDown(Edit1->text());
+    GL->scrollToTop();
+}
+
+void TfrmLista::SairClick()
+{
+    Edit1->clear();
+    close();
+}
+
+void TfrmLista::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmLista::setVisible(bool visible)
+{
+    if (visible && !m_placed) {
+        m_placed = true;
+        centreOnScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+// Only before the first showing: afterwards the window stays where the player
+// put it.
+void TfrmLista::centreOnScreen()
+{
+    const QWidget *anchor = parentWidget() ? parentWidget()->window() : this;
+    const QScreen *screen = anchor->screen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
