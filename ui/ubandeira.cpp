@@ -36,6 +36,21 @@ QFont tahoma(int pixelSize, bool bold = false)
     return font;
 }
 
+// A flat button showing a 32 × 32 glyph; its hint is kept as its accessible
+// name and never shown. Like every element here, it never takes the focus.
+QToolButton *botaoPlano(QWidget *parent, const QString &nome, const QString &dica,
+                        const QString &glifo)
+{
+    auto *botao = new QToolButton(parent);
+    botao->setObjectName(nome);
+    botao->setAccessibleName(dica);
+    botao->setAutoRaise(true);
+    botao->setFocusPolicy(Qt::NoFocus);
+    botao->setIcon(QIcon(glifo));
+    botao->setIconSize(QSize(32, 32));
+    return botao;
+}
+
 QLabel *painelComLegenda(QWidget *parent, const QString &nome)
 {
     auto *painel = new QLabel(parent);
@@ -94,13 +109,7 @@ void TfrmP::createStatusBar()
 QToolButton *TfrmP::createBotao(const QString &nome, const QString &dica, const QString &glifo,
                                 int left, void (TfrmP::*clique)())
 {
-    auto *botao = new QToolButton(pTopo);
-    botao->setObjectName(nome);
-    botao->setAccessibleName(dica);
-    botao->setAutoRaise(true);
-    botao->setFocusPolicy(Qt::NoFocus);
-    botao->setIcon(QIcon(glifo));
-    botao->setIconSize(QSize(32, 32));
+    QToolButton *botao = botaoPlano(pTopo, nome, dica, glifo);
     botao->setGeometry(left, 4, 40, 40);
     connect(botao, &QToolButton::clicked, this, clique);
     return botao;
@@ -174,14 +183,8 @@ void TfrmP::createJogo()
     lbPais->setAlignment(Qt::AlignCenter);
     lbPais->setFont(tahoma(29, true));
 
-    ntOK = new QToolButton(pJogo);
-    ntOK->setObjectName(QStringLiteral("ntOK"));
-    ntOK->setAccessibleName(Textos::DicaOk);
-    ntOK->setAutoRaise(true);
-    ntOK->setFocusPolicy(Qt::NoFocus);
+    ntOK = botaoPlano(pJogo, QStringLiteral("ntOK"), Textos::DicaOk, QStringLiteral(":/art/ok.svg"));
     ntOK->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ntOK->setIcon(QIcon(QStringLiteral(":/art/ok.svg")));
-    ntOK->setIconSize(QSize(32, 32));
     ntOK->setText(Textos::Ok);
     ntOK->setFont(tahoma(16));
     ntOK->setGeometry(530, 231, 80, 40);
