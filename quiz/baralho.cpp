@@ -74,7 +74,7 @@ void Baralho::Baralhar(int n, std::mt19937 &gerador)
 {
     // Draw the countries one by one from a pool of deck rows: the i-th row
     // taken is where country i goes, so Ordem is the inverse of the draw.
-    std::vector<std::int32_t> linhaDoPais(static_cast<std::size_t>(n), 0);
+    std::vector<std::int32_t> paisNaLinha(static_cast<std::size_t>(n), 0);
     std::vector<std::int32_t> monte(static_cast<std::size_t>(n));
     for (int v = 0; v < n; ++v)
         monte[static_cast<std::size_t>(v)] = v;
@@ -82,12 +82,10 @@ void Baralho::Baralhar(int n, std::mt19937 &gerador)
     for (int i = 0; i < n; ++i) {
         std::uniform_int_distribution<std::size_t> posicao(0, monte.size() - 1);
         const auto p = monte.begin() + static_cast<std::ptrdiff_t>(posicao(gerador));
-        linhaDoPais[static_cast<std::size_t>(*p)] = i;
+        paisNaLinha[static_cast<std::size_t>(*p)] = i;
         monte.erase(p);
     }
-    if (m_ordem.size() < static_cast<std::size_t>(n))
-        m_ordem.resize(static_cast<std::size_t>(n));
-    std::copy(linhaDoPais.begin(), linhaDoPais.end(), m_ordem.begin());
+    m_ordem = std::move(paisNaLinha);
 }
 
 void Baralho::PreencherBaralho()

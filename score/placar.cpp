@@ -1,25 +1,16 @@
 #include "placar.h"
 
+#include "score/contagem32.h"
+
 namespace Score {
-
-namespace {
-
-// One more, wrapping at 32 bits. Done on the unsigned value so that passing
-// 2147483647 is defined behaviour; the conversion back is modular in C++20.
-qint32 maisUm(qint32 valor)
-{
-    return static_cast<qint32>(static_cast<quint32>(valor) + 1u);
-}
-
-} // namespace
 
 void Placar::registar(bool certa)
 {
-    m_respostasTotal = maisUm(m_respostasTotal);
-    m_respostasSessao = maisUm(m_respostasSessao);
+    m_respostasTotal = somar32(m_respostasTotal, 1);
+    m_respostasSessao = somar32(m_respostasSessao, 1);
     if (certa) {
-        m_certasTotal = maisUm(m_certasTotal);
-        m_certasSessao = maisUm(m_certasSessao);
+        m_certasTotal = somar32(m_certasTotal, 1);
+        m_certasSessao = somar32(m_certasSessao, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "totaisstore.h"
 
+#include "score/contagem32.h"
 #include "score/placar.h"
 #include "score/storeerror.h"
 
@@ -73,17 +74,6 @@ std::optional<qint32> deTexto(const QString &texto)
     if (!ok || numero < -2147483648LL || numero > 4294967295LL)
         return std::nullopt;
     return static_cast<qint32>(static_cast<quint32>(numero));
-}
-
-// 32-bit two's-complement sums, without signed overflow.
-qint32 somar(qint32 a, qint32 b)
-{
-    return static_cast<qint32>(static_cast<quint32>(a) + static_cast<quint32>(b));
-}
-
-qint32 subtrair(qint32 a, qint32 b)
-{
-    return static_cast<qint32>(static_cast<quint32>(a) - static_cast<quint32>(b));
 }
 
 // The store opened by its file name, so only the user's own file answers: the
@@ -209,10 +199,10 @@ void TotaisStore::GravarTotais(Placar &placar)
     const Leitura &r = guardado.respostas;
     const Leitura &c = guardado.certas;
     const qint32 respostas = r.falha == Falha::Nenhuma
-            ? somar(r.valor, subtrair(placar.RespostasTotal(), m_baseRespostas))
+            ? somar32(r.valor, subtrair32(placar.RespostasTotal(), m_baseRespostas))
             : placar.RespostasTotal();
     const qint32 certas = c.falha == Falha::Nenhuma
-            ? somar(c.valor, subtrair(placar.CertasTotal(), m_baseCertas))
+            ? somar32(c.valor, subtrair32(placar.CertasTotal(), m_baseCertas))
             : placar.CertasTotal();
 
     escrever(respostas, certas);

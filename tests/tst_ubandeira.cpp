@@ -70,7 +70,7 @@ private:
     }
     QString painel(int i) const { return elemento<QLabel>(qPrintable(QStringLiteral("SB%1").arg(i)))->text(); }
     Faixa confirmar();
-    void responder(bool certa);
+    int responder(bool certa);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Score::TotaisStore> m_store;
@@ -133,11 +133,13 @@ Faixa TestJanelaPrincipal::confirmar()
     return faixa;
 }
 
-void TestJanelaPrincipal::responder(bool certa)
+// Clicks the right flag or a wrong one, and returns the slot clicked.
+int TestJanelaPrincipal::responder(bool certa)
 {
     const int certo = m_janela->jogo().PosicaoCerta();
     const int slot = certa ? certo : (certo + 1) % 4;
     clicar(elemento<Imagem>(qPrintable(QStringLiteral("Image%1").arg(slot + 1))));
+    return slot;
 }
 
 void TestJanelaPrincipal::startsOnTitleScreen()
@@ -195,8 +197,7 @@ void TestJanelaPrincipal::playsAWholeGame()
         QCOMPARE(bandeiras.size(), std::size_t(4));
 
         const bool certa = q % 2 == 0;
-        responder(certa);
-        const int escolhido = certa ? m_janela->jogo().PosicaoCerta() : (m_janela->jogo().PosicaoCerta() + 1) % 4;
+        const int escolhido = responder(certa);
         QCOMPARE(elemento<Moldura>(qPrintable(QStringLiteral("Shape%1").arg(escolhido + 1)))->cor(), Amarelo);
 
         const Faixa faixa = confirmar();
@@ -244,9 +245,7 @@ void TestJanelaPrincipal::clicksBeforeOk()
     clicar(elemento<QToolButton>("btJogar"));
     int ultimo = -1;
     for (QChar c : cliques) {
-        const bool certa = c == QLatin1Char('R');
-        responder(certa);
-        ultimo = certa ? m_janela->jogo().PosicaoCerta() : (m_janela->jogo().PosicaoCerta() + 1) % 4;
+        ultimo = responder(c == QLatin1Char('R'));
     }
     for (int s = 0; s < 4; ++s)
         QCOMPARE(elemento<Moldura>(qPrintable(QStringLiteral("Shape%1").arg(s + 1)))->cor(),

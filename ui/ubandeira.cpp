@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <type_traits>
 
 namespace {
 
@@ -51,12 +52,16 @@ QToolButton *botaoPlano(QWidget *parent, const QString &nome, const QString &dic
     return botao;
 }
 
-QLabel *painelComLegenda(QWidget *parent, const QString &nome)
+// A panel with a raised bevel; T is QFrame, or QLabel for one with a caption.
+template<typename T>
+T *painelElevado(QWidget *parent, const QString &nome, const QRect &geometria)
 {
-    auto *painel = new QLabel(parent);
+    auto *painel = new T(parent);
     painel->setObjectName(nome);
     painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    painel->setAlignment(Qt::AlignCenter);
+    painel->setGeometry(geometria);
+    if constexpr (std::is_same_v<T, QLabel>)
+        painel->setAlignment(Qt::AlignCenter);
     return painel;
 }
 
@@ -117,11 +122,7 @@ QToolButton *TfrmP::createBotao(const QString &nome, const QString &dica, const 
 
 void TfrmP::createTopo()
 {
-    auto *topo = new QFrame(this);
-    topo->setObjectName(QStringLiteral("pTopo"));
-    topo->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    topo->setGeometry(0, 0, Largura, 50);
-    pTopo = topo;
+    pTopo = painelElevado<QFrame>(this, QStringLiteral("pTopo"), QRect(0, 0, Largura, 50));
 
     btJogar = createBotao(QStringLiteral("btJogar"), Textos::DicaJogar,
                           QStringLiteral(":/art/jogar.svg"), 538, &TfrmP::btJogarClick);
@@ -135,19 +136,14 @@ void TfrmP::createTopo()
 
 void TfrmP::createDisplay()
 {
-    pDisplay = painelComLegenda(this, QStringLiteral("pDisplay"));
-    pDisplay->setGeometry(0, 50, Largura, 295);
+    pDisplay = painelElevado<QLabel>(this, QStringLiteral("pDisplay"), QRect(0, 50, Largura, 295));
     pDisplay->setText(Textos::TituloAplicacao);
     pDisplay->setFont(tahoma(48, true));
 }
 
 void TfrmP::createJogo()
 {
-    auto *jogo = new QFrame(this);
-    jogo->setObjectName(QStringLiteral("pJogo"));
-    jogo->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    jogo->setGeometry(0, 50, Largura, 295);
-    pJogo = jogo;
+    pJogo = painelElevado<QFrame>(this, QStringLiteral("pJogo"), QRect(0, 50, Largura, 295));
 
     // Frames first, pictures above them: each frame shows as a coloured
     // border around its flag.
@@ -190,8 +186,7 @@ void TfrmP::createJogo()
     ntOK->setGeometry(530, 231, 80, 40);
     connect(ntOK, &QToolButton::clicked, this, &TfrmP::ntOKClick);
 
-    tRespostaF = painelComLegenda(pJogo, QStringLiteral("tRespostaF"));
-    tRespostaF->setGeometry(162, 231, 233, 44);
+    tRespostaF = painelElevado<QLabel>(pJogo, QStringLiteral("tRespostaF"), QRect(162, 231, 233, 44));
     tRespostaF->setFont(tahoma(16, true));
     tRespostaF->setAutoFillBackground(true);
     tRespostaF->hide();
@@ -230,26 +225,30 @@ void TfrmP::GravarTotais()
     m_store.GravarTotais(m_jogo.placar());
 }
 
-bool TfrmP::gravarOuReportar()
+std::optional<QString> TfrmP::tentarGravar()
 {
     try {
         GravarTotais();
-        return true;
+        return std::nullopt;
     } catch (const std::exception &erro) {
-        Ui::mostrarErro(this, QString::fromUtf8(erro.what()));
-        return false;
+        return QString::fromUtf8(erro.what());
     }
+}
+
+bool TfrmP::gravarOuReportar()
+{
+    const std::optional<QString> erro = tentarGravar();
+    if (erro)
+        Ui::mostrarErro(this, *erro);
+    return !erro;
 }
 
 bool TfrmP::gravarAoTerminar()
 {
-    try {
-        GravarTotais();
-        return true;
-    } catch (const std::exception &erro) {
-        qWarning("%s", erro.what());
-        return false;
-    }
+    const std::optional<QString> erro = tentarGravar();
+    if (erro)
+        qWarning("%s", qPrintable(*erro));
+    return !erro;
 }
 
 void TfrmP::Reiniciar()

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QDialog;
 class QLabel;
@@ -73,6 +74,7 @@ private:
     void CriarTotais();
     void LerTotais();
     void GravarTotais();
+    std::optional<QString> tentarGravar();
     bool gravarOuReportar();
     void mensagem(const QString &texto);
 

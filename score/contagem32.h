@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace Score {
+
+// The counters are 32-bit and wrap as two's complement does: 2147483647 + 1
+// is -2147483648. The sums are done on the unsigned values, where wrapping is
+// defined, and the conversion back is modular in C++20.
+inline qint32 somar32(qint32 a, qint32 b)
+{
+    return static_cast<qint32>(static_cast<quint32>(a) + static_cast<quint32>(b));
+}
+
+inline qint32 subtrair32(qint32 a, qint32 b)
+{
+    return static_cast<qint32>(static_cast<quint32>(a) - static_cast<quint32>(b));
+}
+
+} // namespace Score
