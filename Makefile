@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Front door: `make run` to play, `make test` to run every test.
 # Both install the Debian packages that are missing first.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Quorbel Bandeiras: a flag quiz. Takes no arguments; always exits with 0.
 
 #include "app/programa.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up benchmark: how long from launching a process until its window has
 // been painted, for the game's title screen and, as baselines, for a bare Qt
 // window of the same size, empty and with one line of text (any window with

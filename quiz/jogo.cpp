@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "jogo.h"
 
 namespace Quiz {
