@@ -5,6 +5,7 @@
 
 #include "catalogue/flagimagelist.h"
 #include "flaglistmodel.h"
+#include "pinturaempixeis.h"
 
 #include <QApplication>
 #include <QImage>
@@ -37,7 +38,7 @@ void FlagDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QSize size(Catalogue::FlagImageList::Width, Catalogue::FlagImageList::Height);
     QRect target(QPoint(0, 0), size);
     target.moveCenter(option.rect.center());
-    painter->drawImage(target, picture);
+    PinturaEmPixeis(*painter).desenhar(target, picture);
 }
 
 QSize FlagDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const

@@ -3,6 +3,8 @@
 
 #include "imagem.h"
 
+#include "ui/pinturaempixeis.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,7 +29,7 @@ void Imagem::paintEvent(QPaintEvent *)
     if (m_imagem.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_imagem);
+    PinturaEmPixeis(painter).desenhar(rect(), m_imagem);
 }
 
 void Imagem::mousePressEvent(QMouseEvent *event)

@@ -3,6 +3,8 @@
 
 #include "moldura.h"
 
+#include "ui/pinturaempixeis.h"
+
 #include <QPainter>
 
 Moldura::Moldura(QWidget *parent)
@@ -19,10 +21,15 @@ void Moldura::setCor(const QColor &cor)
     update();
 }
 
+// Drawn in the screen's pixels: the outline lies on the outermost pixels the
+// frame owns at any scale, whole on all four sides, with nothing of the fill
+// outside it.
 void Moldura::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_cor);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const PinturaEmPixeis pixeis(painter);
+    const QRect area = pixeis.mapear(rect());
+    const int linha = pixeis.linha();
+    painter.fillRect(area, Qt::black);
+    painter.fillRect(area.adjusted(linha, linha, -linha, -linha), m_cor);
 }

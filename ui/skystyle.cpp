@@ -3,6 +3,8 @@
 
 #include "skystyle.h"
 
+#include "ui/pinturaempixeis.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QPainter>
@@ -10,6 +12,8 @@
 #include <QPalette>
 #include <QString>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +31,11 @@ const QColor skyPressed(0xb8, 0xdb, 0xf8);
 const QColor skyEdge(0x86, 0xbd, 0xea);
 const QColor skyFocus(0x4a, 0x9a, 0xdf);       // focus line of text boxes
 const QColor skyText(0x0d, 0x2a, 0x44);        // text on a selection
+// Scroll-bar thumbs: slate, at least 3:1 against the pale groove, so the
+// place in a long list shows at a glance.
+const QColor thumb(0x76, 0x82, 0x8e);
+const QColor thumbHover(0x5f, 0x6b, 0x77);
+const QColor thumbPressed(0x4a, 0x55, 0x61);
 
 } // namespace
 
@@ -121,6 +130,33 @@ void SkyStyle::drawControl(ControlElement element, const QStyleOption *option,
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
+void SkyStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                  QPainter *painter, const QWidget *widget) const
+{
+    if (control == CC_ScrollBar) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            // Fusion draws the groove and the arrows; the thumb is ours.
+            QStyleOptionSlider rest = *bar;
+            rest.subControls &= ~SC_ScrollBarSlider;
+            QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+            if (bar->subControls & SC_ScrollBarSlider)
+                drawScrollBarThumb(bar, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+int SkyStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                        QStyleHintReturn *returnData) const
+{
+    // Message boxes show plain text buttons; a desktop theme's icons (a
+    // green arrow on OK) have no place in this look.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 // Flat tool buttons: nothing at rest, a pale sky-blue rounded face under the
 // mouse, a deeper one while pressed or checked.
 void SkyStyle::drawToolButtonPanel(const QStyleOption *option, QPainter *painter) const
@@ -151,26 +187,56 @@ void SkyStyle::drawFocusOutline(const QStyleOption *option, QPainter *painter) c
     painter->restore();
 }
 
+// A rounded slate bar inside the groove, darker under the mouse and while
+// dragged.
+void SkyStyle::drawScrollBarThumb(const QStyleOptionSlider *option, QPainter *painter,
+                                  const QWidget *widget) const
+{
+    if (!(option->state & State_Enabled) || option->minimum == option->maximum)
+        return;
+    const QRect slider = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
+    if (slider.isEmpty())
+        return;
+    const bool active = option->activeSubControls & SC_ScrollBarSlider;
+    QColor colour = thumb;
+    if (active && (option->state & State_Sunken))
+        colour = thumbPressed;
+    else if (active && (option->state & State_MouseOver))
+        colour = thumbHover;
+
+    const bool vertical = option->orientation == Qt::Vertical;
+    const QRectF bar = QRectF(slider).adjusted(vertical ? 3 : 1, vertical ? 1 : 3,
+                                               vertical ? -3 : -1, vertical ? -1 : -3);
+    const qreal radius = std::min(bar.width(), bar.height()) / 2;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawRoundedRect(bar, radius, radius);
+    painter->restore();
+}
+
 // Panels with a bevel: a one-pixel line of light and shade for a raised
-// panel, a soft outline with a faint inner shadow for a sunken one.
+// panel, a soft outline with a faint inner shadow for a sunken one. Drawn in
+// the screen's pixels, so the lines lie on the panel's outermost pixels at
+// any scale and no panel colour shows outside them.
 void SkyStyle::drawBevelledPanel(const QStyleOption *option, QPainter *painter) const
 {
-    const QRect r = option->rect.adjusted(0, 0, -1, -1);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
+    const PinturaEmPixeis device(*painter);
+    const QRect r = device.mapear(option->rect);
+    const int t = device.linha();
+    const QRect top(r.left(), r.top(), r.width(), t);
+    const QRect left(r.left(), r.top(), t, r.height());
+    const QRect bottom(r.left(), r.bottom() - t + 1, r.width(), t);
+    const QRect right(r.right() - t + 1, r.top(), t, r.height());
     if (option->state & State_Sunken) {
-        painter->setPen(edge);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(r);
-        painter->setPen(edgeSoft);
-        painter->drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        for (const QRect &side : {top, left, bottom, right})
+            painter->fillRect(side, edge);
+        painter->fillRect(QRect(r.left() + t, r.top() + t, r.width() - 2 * t, t), edgeSoft);
     } else {
-        painter->setPen(white);
-        painter->drawLine(r.topLeft(), r.topRight());
-        painter->drawLine(r.topLeft(), r.bottomLeft());
-        painter->setPen(edge);
-        painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->fillRect(top, white);
+        painter->fillRect(left, white);
+        painter->fillRect(bottom, edge);
+        painter->fillRect(right, edge);
     }
-    painter->restore();
 }

@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 
 class QString;
+class QStyleOptionSlider;
 
 // The program's light look: Fusion underneath, white and pale-grey surfaces,
 // pale sky-blue for selection, hover and focus, dark text. Widgets whose
@@ -32,9 +33,16 @@ public:
                        QPainter *painter, const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option,
                      QPainter *painter, const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
+                  const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 
 private:
     void drawToolButtonPanel(const QStyleOption *option, QPainter *painter) const;
     void drawFocusOutline(const QStyleOption *option, QPainter *painter) const;
     void drawBevelledPanel(const QStyleOption *option, QPainter *painter) const;
+    void drawScrollBarThumb(const QStyleOptionSlider *option, QPainter *painter,
+                            const QWidget *widget) const;
 };
