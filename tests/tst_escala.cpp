@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
@@ -450,6 +451,7 @@ void TestEscala::messageBoxOkHasNoIcon()
     auto *sky = new SkyStyle;
     sky->setBaseStyle(new TemaComIcones);
     QApplication::setStyle(sky);
+    const auto restaurar = qScopeGuard([] { Ui::aplicarEstilo(QStringLiteral("Sky")); });
 
     mostrarPergunta();
     QString texto;
@@ -470,7 +472,6 @@ void TestEscala::messageBoxOkHasNoIcon()
     // OK with no flag chosen: "Tens de escolher uma resposta".
     QTest::mouseClick(elemento<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
     QTRY_VERIFY(!texto.isEmpty());
-    QVERIFY(Ui::aplicarEstilo(QStringLiteral("Sky")));
     QCOMPARE(texto, QStringLiteral("Tens de escolher uma resposta"));
     QVERIFY(semIcone);
 }
