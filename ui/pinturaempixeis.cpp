@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -48,9 +47,9 @@ void PinturaEmPixeis::desenhar(const QRectF &logico, const QImage &imagem)
         m_painter.drawImage(alvo, imagem, imagem.rect());
         return;
     }
-    // A reduction that averages every pixel it takes in: diagonals stay
-    // smooth, where dropping every fourth row and column would stair-step.
-    const QImage reduzida =
+    // Reduced smoothly, every source pixel averaged in: diagonals stay clean,
+    // where dropping every fourth row and column would stair-step them.
+    const QImage escalada =
         imagem.scaled(alvo.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_painter.drawImage(alvo, reduzida, reduzida.rect());
+    m_painter.drawImage(alvo, escalada, escalada.rect());
 }

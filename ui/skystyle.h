@@ -9,9 +9,10 @@ class QString;
 class QStyleOptionSlider;
 
 // The program's light look: Fusion underneath, white and pale-grey surfaces,
-// pale sky-blue for selection, hover and focus, dark text. Widgets whose
-// palette the program sets itself (the answer frames, the feedback banner)
-// keep their own colours.
+// pale sky-blue for selection, hover and focus, dark text, slate scroll-bar
+// thumbs and plain text buttons in message boxes. Widgets whose palette the
+// program sets itself (the answer frames, the feedback banner) keep their own
+// colours.
 class SkyStyle : public QProxyStyle
 {
     Q_OBJECT
