@@ -5,6 +5,7 @@
 // started with (QT_SCALE_FACTOR: CTest runs this file once per scale). Every
 // check reads the window's backing store, the device pixels the screen gets.
 
+#include "ecra.h"
 #include "catalogue/flagimagelist.h"
 #include "catalogue/paises.h"
 #include "score/totaisstore.h"
@@ -16,7 +17,6 @@
 #include "ui/uLista.h"
 #include "ui/ubandeira.h"
 
-#include <QBackingStore>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,7 +29,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -53,142 +52,6 @@ Janelas abrirJanelas(Score::TotaisStore &store)
     j.frmLista = new TfrmLista(j.frmP->img2(), j.frmP.get());
     j.frmP->setFrmLista(j.frmLista);
     return j;
-}
-
-qreal escala()
-{
-    return qApp->devicePixelRatio();
-}
-
-// The window's pixels as they went to the screen, painted afresh.
-QImage ecra(QWidget *janela)
-{
-    // A widget shown a moment ago reaches the store only once its posted
-    // events are handled; a repaint alone would leave it out.
-    QCoreApplication::sendPostedEvents();
-    janela->repaint();
-    QPaintDevice *dispositivo = janela->backingStore()->paintDevice();
-    if (dispositivo->devType() != QInternal::Image)
-        return {};
-    // A deep copy: the store keeps painting into its own image.
-    return static_cast<QImage *>(dispositivo)->copy().convertToFormat(QImage::Format_RGB32);
-}
-
-// Where a widget's rectangle lies in its window's device pixels: each edge
-// rounded to the nearest pixel boundary, which is how the toolkit clips a
-// widget at a fractional scale.
-QRect noEcra(const QWidget *w, const QRect &r)
-{
-    const QRectF d(QPointF(w->mapTo(w->window(), r.topLeft())) * escala(),
-                   QSizeF(r.size()) * escala());
-    return QRect(QPoint(qRound(d.left()), qRound(d.top())),
-                 QPoint(qRound(d.right()) - 1, qRound(d.bottom()) - 1));
-}
-
-QRect noEcra(const QWidget *w)
-{
-    return noEcra(w, w->rect());
-}
-
-QPoint noEcra(const QWidget *w, QPoint p)
-{
-    return (QPointF(w->mapTo(w->window(), p)) * escala()).toPoint();
-}
-
-QString hex(QRgb c)
-{
-    return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
-}
-
-// One edge of a painted area, met by walking outwards from inside it: the
-// line on its edge (its outermost pixel, colour and thickness) and what lies
-// just beyond.
-struct Borda
-{
-    QPoint exterior;
-    QRgb cor = 0;
-    int espessura = 0;
-    QRgb alem = 0;
-};
-
-Borda atravessar(const QImage &img, QPoint p, QPoint passo, QRgb interior)
-{
-    const auto dentro = [&img](QPoint q) { return img.valid(q); };
-    while (dentro(p) && img.pixel(p) == interior)
-        p += passo;
-    Borda b;
-    if (!dentro(p))
-        return b;
-    b.cor = img.pixel(p);
-    while (dentro(p) && img.pixel(p) == b.cor) {
-        b.exterior = p;
-        ++b.espessura;
-        p += passo;
-    }
-    b.alem = dentro(p) ? img.pixel(p) : 0;
-    return b;
-}
-
-// WCAG relative luminance, for contrast ratios.
-qreal luminancia(QRgb c)
-{
-    const auto canal = [](int v) {
-        const qreal s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * canal(qRed(c)) + 0.7152 * canal(qGreen(c)) + 0.0722 * canal(qBlue(c));
-}
-
-qreal contraste(QRgb a, QRgb b)
-{
-    const qreal la = luminancia(a), lb = luminancia(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// How a picture on the screen differs from the one expected there.
-struct Diferenca
-{
-    int maior = 0;        // largest difference of one colour channel
-    qreal acima = 0;      // share of pixels with a channel off by more than 16
-};
-
-Diferenca comparar(const QImage &ecra, QPoint canto, const QImage &esperada)
-{
-    const QImage e = esperada.convertToFormat(QImage::Format_RGB32);
-    Diferenca d;
-    int acima = 0;
-    for (int y = 0; y < e.height(); ++y) {
-        for (int x = 0; x < e.width(); ++x) {
-            const QRgb a = ecra.pixel(canto + QPoint(x, y));
-            const QRgb b = e.pixel(x, y);
-            const int m = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            d.maior = std::max(d.maior, m);
-            acima += m > 16;
-        }
-    }
-    d.acima = qreal(acima) / (e.width() * e.height());
-    return d;
-}
-
-// The smoothly reduced picture is what a fractional scale must show; at 1
-// and 2 the picture's own pixels, untouched.
-void verificarBandeira(const QImage &ecra, QPoint canto, QSize tamanho, const QImage &picture,
-                       const QString &qual)
-{
-    const bool inteira = std::abs(escala() - std::round(escala())) < 1e-9;
-    if (inteira) {
-        QCOMPARE(picture.size(), tamanho);
-        QCOMPARE(ecra.copy(QRect(canto, tamanho)), picture.convertToFormat(QImage::Format_RGB32));
-        return;
-    }
-    const QImage reduzida = picture.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const Diferenca d = comparar(ecra, canto, reduzida);
-    QVERIFY2(d.acima <= 0.002 && d.maior <= 64,
-             qPrintable(QStringLiteral("%1: %2 % of pixels off, worst by %3")
-                            .arg(qual)
-                            .arg(d.acima * 100, 0, 'f', 2)
-                            .arg(d.maior)));
 }
 
 // A desktop whose theme puts icons on dialog buttons, as many do: Fusion
@@ -293,56 +156,11 @@ void TestEscala::framesOutlinedAtTheirEdge()
     if (escolhida)
         QTest::mouseClick(imagem(escolhida), Qt::LeftButton);
     const QImage img = ecra(m_janelas.frmP.get());
-
+    const QRgb painel = img.pixel(noEcra(elemento<QWidget>(QStringLiteral("pJogo")), QPoint(5, 160)));
     for (int s = 1; s <= 4; ++s) {
-        const Moldura *m = moldura(s);
-        const QRgb cor = s == escolhida ? Amarelo : Ceu;
-        const QRect area = noEcra(m);
-        const QString qual = m->objectName();
-        // Start inside the coloured band on each side and walk outwards.
-        const int meioX = m->width() / 2, meioY = m->height() / 2;
-        const struct
-        {
-            const char *lado;
-            QPoint de;
-            QPoint passo;
-            int esperado;
-        } lados[] = {
-            {"left", noEcra(m, QPoint(4, meioY)), {-1, 0}, area.left()},
-            {"right", noEcra(m, QPoint(m->width() - 4, meioY)), {1, 0}, area.right()},
-            {"top", noEcra(m, QPoint(meioX, 4)), {0, -1}, area.top()},
-            {"bottom", noEcra(m, QPoint(meioX, m->height() - 4)), {0, 1}, area.bottom()},
-        };
-        for (const auto &lado : lados) {
-            QCOMPARE(img.pixel(lado.de), cor);
-            const Borda b = atravessar(img, lado.de, lado.passo, cor);
-            const QString onde = QStringLiteral("%1 %2 side").arg(qual, QLatin1String(lado.lado));
-            QVERIFY2(b.cor == Preto,
-                     qPrintable(QStringLiteral("%1: %2 beyond the fill, not black").arg(onde, hex(b.cor))));
-            QVERIFY2(b.espessura >= 1 && b.espessura <= std::ceil(escala()),
-                     qPrintable(QStringLiteral("%1: outline %2 pixels thick").arg(onde).arg(b.espessura)));
-            const int ultimo = lado.passo.x() ? b.exterior.x() : b.exterior.y();
-            QVERIFY2(ultimo == lado.esperado,
-                     qPrintable(QStringLiteral("%1: outline at %2, the frame's edge at %3")
-                                    .arg(onde).arg(ultimo).arg(lado.esperado)));
-        }
-        // Whole along every side, with nothing of the frame's colour outside.
-        for (int x = area.left(); x <= area.right(); ++x) {
-            for (const int y : {area.top(), area.bottom()})
-                QVERIFY2(img.pixel(x, y) == Preto,
-                         qPrintable(QStringLiteral("%1: %2 at %3,%4").arg(qual, hex(img.pixel(x, y))).arg(x).arg(y)));
-            for (const int y : {area.top() - 1, area.bottom() + 1})
-                QVERIFY2(img.pixel(x, y) != cor && img.pixel(x, y) != Preto,
-                         qPrintable(QStringLiteral("%1: %2 outside at %3,%4").arg(qual, hex(img.pixel(x, y))).arg(x).arg(y)));
-        }
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (const int x : {area.left(), area.right()})
-                QVERIFY2(img.pixel(x, y) == Preto,
-                         qPrintable(QStringLiteral("%1: %2 at %3,%4").arg(qual, hex(img.pixel(x, y))).arg(x).arg(y)));
-            for (const int x : {area.left() - 1, area.right() + 1})
-                QVERIFY2(img.pixel(x, y) != cor && img.pixel(x, y) != Preto,
-                         qPrintable(QStringLiteral("%1: %2 outside at %3,%4").arg(qual, hex(img.pixel(x, y))).arg(x).arg(y)));
-        }
+        verificarContorno(img, moldura(s), s == escolhida ? Amarelo : Ceu, Preto, painel, 4);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -375,8 +193,8 @@ void TestEscala::flagsDrawnFromTheirPictures()
     for (int s = 1; s <= (pais.isEmpty() ? 4 : 1); ++s) {
         const Imagem *bandeira = imagem(s);
         const QRect area = noEcra(bandeira);
-        QCOMPARE(area.size(), QSizeF(120, 80).toSize() * escala());
-        verificarBandeira(img, area.topLeft(), area.size(), bandeira->imagem(), bandeira->objectName());
+        QCOMPARE(area.size(), QSize(120, 80) * escala());
+        verificarBandeira(img, area, bandeira->imagem(), bandeira->objectName());
     }
 }
 
@@ -407,41 +225,11 @@ void TestEscala::bannerBevelReachesItsEdge()
     QTRY_VERIFY(!img.isNull());
     QVERIFY(visivel);
 
-    const QRect area = noEcra(faixa);
     // Sampled where the text never reaches.
-    const QRgb cor = img.pixel(noEcra(faixa, QPoint(12, 8)));
+    const QRgb cor = img.pixel(noEcra(faixa, QPoint(6, 6)));
     QCOMPARE(cor, certa ? qRgb(0, 128, 0) : qRgb(255, 0, 0));
-    const QRgb painel = img.pixel(noEcra(faixa, QPoint(-4, faixa->height() / 2)));
-    const int w = faixa->width(), h = faixa->height();
-    const struct
-    {
-        const char *lado;
-        QPoint de;
-        QPoint passo;
-        int esperado;
-    } lados[] = {
-        {"left", noEcra(faixa, QPoint(12, 8)), {-1, 0}, area.left()},
-        {"right", noEcra(faixa, QPoint(w - 12, 8)), {1, 0}, area.right()},
-        {"top", noEcra(faixa, QPoint(12, 8)), {0, -1}, area.top()},
-        {"bottom", noEcra(faixa, QPoint(12, h - 8)), {0, 1}, area.bottom()},
-    };
-    for (const auto &lado : lados) {
-        const Borda b = atravessar(img, lado.de, lado.passo, cor);
-        const QString onde = QLatin1String(lado.lado);
-        QVERIFY2(b.cor != painel && b.espessura >= 1 && b.espessura <= std::ceil(escala()),
-                 qPrintable(QStringLiteral("%1: no bevel line (%2, %3 px)").arg(onde, hex(b.cor)).arg(b.espessura)));
-        const int ultimo = lado.passo.x() ? b.exterior.x() : b.exterior.y();
-        QVERIFY2(ultimo == lado.esperado && b.alem == painel,
-                 qPrintable(QStringLiteral("%1: bevel ends at %2, the banner's edge at %3; %4 beyond it")
-                                .arg(onde).arg(ultimo).arg(lado.esperado).arg(hex(b.alem))));
-    }
-    // Nowhere along its sides does the banner's colour show outside the bevel.
-    for (int x = area.left(); x <= area.right(); ++x)
-        for (const int y : {area.top(), area.bottom()})
-            QVERIFY2(img.pixel(x, y) != cor, qPrintable(QStringLiteral("rim at %1,%2").arg(x).arg(y)));
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (const int x : {area.left(), area.right()})
-            QVERIFY2(img.pixel(x, y) != cor, qPrintable(QStringLiteral("rim at %1,%2").arg(x).arg(y)));
+    const QRgb painel = img.pixel(noEcra(elemento<QWidget>(QStringLiteral("pJogo")), QPoint(5, 160)));
+    verificarContorno(img, faixa, cor, std::nullopt, painel, 6);
 }
 
 // OK in a message box is plain text, even where the desktop's theme gives
@@ -496,20 +284,9 @@ void TestEscala::listFlagsAndScrollBarThumb()
                                               picture));
     QRect alvo(QPoint(0, 0), QSize(120, 80));
     alvo.moveCenter(GL->visualRect(celula).center());
-    const QRect area = noEcra(GL->viewport(), alvo);
-    const QImage esperada = std::abs(escala() - std::round(escala())) < 1e-9
-        ? picture
-        : picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    Diferenca melhor{256, 1};
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const Diferenca d = comparar(img, area.topLeft() + QPoint(dx, dy), esperada);
-            if (d.acima < melhor.acima || (d.acima == melhor.acima && d.maior < melhor.maior))
-                melhor = d;
-        }
-    QVERIFY2(melhor.acima <= 0.002 && melhor.maior <= 64,
-             qPrintable(QStringLiteral("list flag: %1 % of pixels off, worst by %2")
-                            .arg(melhor.acima * 100, 0, 'f', 2).arg(melhor.maior)));
+    verificarBandeira(img, noEcra(GL->viewport(), alvo), picture, QStringLiteral("list row 1"), 1);
+    if (QTest::currentTestFailed())
+        return;
 
     // With the list scrolled to its middle the thumb sits at the bar's centre;
     // a quarter of the way along lies bare groove.
