@@ -4,16 +4,19 @@
 #include "totaisstore.h"
 
 #include "score/contagem32.h"
+#include "score/inigeral.h"
 #include "score/placar.h"
 #include "score/storeerror.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryFile>
-#include <QVariant>
+#include <QThread>
 
 #include <optional>
 
@@ -23,15 +26,20 @@ namespace {
 
 const char Organizacao[] = "Quorbel";
 const char Aplicacao[] = "Quorbel Bandeiras";
-constexpr QLatin1String ValorRespostas("TotalRespostas");
-constexpr QLatin1String ValorCertas("TotalRespostasCertas");
+const char ValorRespostas[] = "TotalRespostas";
+const char ValorCertas[] = "TotalRespostasCertas";
 
-// Our lock file beside the store. QSettings takes "<file>.lock" for the length
-// of one sync; ours spans the whole read, add up and write.
+// Our lock file beside the store, held for the whole read, add up and write.
 const char SufixoTrinco[] = ".totais.lock";
-// A save holds the lock for milliseconds; waiting longer means something is
-// wrong, and the player is better told than left with a frozen window.
-constexpr int EsperaTrincoMs = 10000;
+// A save holds the lock for milliseconds. A copy that holds it longer is stuck:
+// the player is better told after a short wait than left with a frozen window.
+constexpr int EsperaTrincoMs = 2000;
+constexpr int PassoEsperaMs = 20;
+// A lock file this old is left over, whoever it names.
+constexpr int TrincoVelhoMs = 5000;
+// A copy taking the lock writes who it is at once, so a lock file that names
+// no one for this long was left by a copy killed while taking it.
+constexpr int TrincoMudoMs = 250;
 
 enum class Falha { Nenhuma, EmFalta, TipoInvalido };
 
@@ -39,37 +47,38 @@ struct Leitura
 {
     qint32 valor = 0;
     Falha falha = Falha::EmFalta;
+
+    bool lida() const { return falha == Falha::Nenhuma; }
 };
 
-StoreError falhaLeitura(Falha falha, QLatin1String nome)
+StoreError falhaLeitura(Falha falha, const char *nome)
 {
     const QString modelo = falha == Falha::TipoInvalido
             ? QStringLiteral("Invalid data type for '%1'")
             : QStringLiteral("Failed to get data for '%1'");
-    return StoreError(modelo.arg(nome).toStdString());
+    return StoreError(modelo.arg(QLatin1StringView(nome)).toStdString());
 }
 
 StoreError falhaEscrita()
 {
     return StoreError(
-        QStringLiteral("Failed to set data for '%1'").arg(ValorRespostas).toStdString());
+        QStringLiteral("Failed to set data for '%1'").arg(QLatin1StringView(ValorRespostas)).toStdString());
 }
 
 // A total is kept as the decimal text of its 32 bits read as unsigned, so -1
 // is "4294967295". Reading also takes signed text down to -2147483648.
-QString paraTexto(qint32 valor)
+QByteArray paraTexto(qint32 valor)
 {
-    return QString::number(static_cast<quint32>(valor));
+    return QByteArray::number(static_cast<quint32>(valor));
 }
 
-std::optional<qint32> deTexto(const QString &texto)
+std::optional<qint32> deTexto(QByteArrayView texto)
 {
-    const qsizetype inicio = texto.startsWith(u'-') ? 1 : 0;
-    if (texto.size() == inicio)
+    const qsizetype inicio = texto.startsWith('-') ? 1 : 0;
+    if (texto.size() == inicio || texto.size() > 20)
         return std::nullopt;
     for (qsizetype i = inicio; i < texto.size(); ++i) {
-        const char16_t c = texto.at(i).unicode();
-        if (c < u'0' || c > u'9')
+        if (texto[i] < '0' || texto[i] > '9')
             return std::nullopt;
     }
     bool ok = false;
@@ -79,64 +88,68 @@ std::optional<qint32> deTexto(const QString &texto)
     return static_cast<qint32>(static_cast<quint32>(numero));
 }
 
-// The store opened by its file name, so only the user's own file answers: the
-// UserScope form would also consult the organisation-wide and system-wide
-// files, which could answer for a missing value and put their errors in
-// status().
-QSettings abrir(const QString &ficheiro)
+// The store's bytes: empty when there is no file, nothing when there is one
+// that cannot be read whole (a folder, no permission, a read error).
+std::optional<QByteArray> lerBytes(const QString &ficheiro)
 {
-    return QSettings(ficheiro, QSettings::NativeFormat);
+    QFile f(ficheiro);
+    if (!f.exists())
+        return QByteArray();
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
-Leitura ler(const QSettings &store, QLatin1String nome)
+Leitura ler(const IniGeral &ini, const char *nome)
 {
-    if (!store.contains(nome))
+    const std::optional<QByteArrayView> texto = ini.valor(nome);
+    if (!texto)
         return {0, Falha::EmFalta};
-    const QVariant valor = store.value(nome);
-    if (valor.typeId() != QMetaType::QString)
-        return {0, Falha::TipoInvalido}; // a list, raw bytes, @Invalid() ...
-    const std::optional<qint32> numero = deTexto(valor.toString());
+    const std::optional<qint32> numero = deTexto(*texto);
     return numero ? Leitura{*numero, Falha::Nenhuma} : Leitura{0, Falha::TipoInvalido};
 }
 
-// Both values as the store's file holds them now.
+// The store's file as its bytes hold it, and its two values.
 struct Guardado
 {
+    explicit Guardado(QByteArrayView bytes)
+        : ini(bytes, {QByteArrayView(ValorRespostas), QByteArrayView(ValorCertas)})
+        , respostas(ler(ini, ValorRespostas))
+        , certas(ler(ini, ValorCertas))
+    {
+    }
+
+    IniGeral ini;
     Leitura respostas;
     Leitura certas;
 };
 
-Guardado lerDe(const QSettings &store)
+// A lock file that names no owner (empty, half written, or not readable) and
+// has been so for a moment is removed. True when the lock may be free now.
+bool largarTrincoMudo(QLockFile &trinco, const QString &nome)
 {
-    const Guardado guardado{ler(store, ValorRespostas), ler(store, ValorCertas)};
-    // Qt reads what it can of a damaged file, and says so in status(); a file
-    // that cannot be read or parsed holds no values for us.
-    return store.status() == QSettings::NoError ? guardado : Guardado{};
-}
-
-// Qt parses a settings file once per content and shares the result among all
-// QSettings on that path, so a parse error shows only in the status() of the
-// one that happened to parse it first. Parsing a private copy of the bytes
-// gives every read a parse, and a status, of its own.
-Guardado lerFicheiro(const QString &ficheiro)
-{
-    QFile original(ficheiro);
-    if (!original.open(QIODevice::ReadOnly))
-        return {}; // missing, unreadable, or a folder
-    const QByteArray bytes = original.readAll();
-    QTemporaryFile copia;
-    if (!copia.open() || copia.write(bytes) != bytes.size() || !copia.flush())
-        return lerDe(abrir(ficheiro)); // no room for a copy: Qt's own parse will do
-    return lerDe(abrir(copia.fileName()));
-}
-
-// Puts a value back as the file held it before a failed write.
-void repor(QSettings &store, QLatin1String nome, const std::optional<QVariant> &antes)
-{
-    if (antes)
-        store.setValue(nome, *antes);
-    else
-        store.remove(nome);
+    qint64 pid = 0;
+    QString maquina;
+    QString programa;
+    if (trinco.getLockInfo(&pid, &maquina, &programa))
+        return false; // a named owner: QLockFile judges it by its process and age
+    const QFileInfo info(nome);
+    if (!info.exists())
+        return true; // released meanwhile
+    if (qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime())) < TrincoMudoMs)
+        return false;
+    if (trinco.removeStaleLockFile())
+        return true;
+    // Refused either because a live copy holds it (it keeps the file open
+    // and locked) or because it cannot even be opened, which no holder's
+    // could be.
+    QFile aberto(nome);
+    if (aberto.open(QIODevice::ReadOnly))
+        return false;
+    return QFile::remove(nome);
 }
 
 } // namespace
@@ -155,12 +168,21 @@ QString TotaisStore::nomeTrinco() const
 
 // Only one copy of the game at a time creates, or reads, adds up and writes,
 // the totals. A lock file that cannot be made means a folder that refuses
-// writes, so the write fails here already.
+// writes, so the write fails here already; a lock held by a live copy for
+// longer than a save takes fails it too, after a short wait.
 void TotaisStore::trancar(QLockFile &trinco) const
 {
     QDir().mkpath(QFileInfo(m_ficheiro).absolutePath());
-    if (!trinco.tryLock(EsperaTrincoMs))
-        throw falhaEscrita();
+    trinco.setStaleLockTime(TrincoVelhoMs);
+    const QDeadlineTimer prazo(EsperaTrincoMs);
+    for (;;) {
+        if (trinco.tryLock(0))
+            return;
+        if (trinco.error() != QLockFile::LockFailedError || prazo.hasExpired())
+            throw falhaEscrita();
+        if (!largarTrincoMudo(trinco, nomeTrinco()))
+            QThread::msleep(PassoEsperaMs);
+    }
 }
 
 void TotaisStore::CriarTotais()
@@ -171,22 +193,27 @@ void TotaisStore::CriarTotais()
     trancar(trinco);
     if (QFileInfo::exists(m_ficheiro))
         return; // another copy created it meanwhile
-    escrever(0, 0);
+    escrever(IniGeral({}, {ValorRespostas, ValorCertas}), 0, 0);
 }
 
 void TotaisStore::LerTotais(Placar &placar)
 {
-    const Guardado guardado = lerFicheiro(m_ficheiro);
+    const QByteArray bytes = lerBytes(m_ficheiro).value_or(QByteArray());
+    const Guardado guardado(bytes);
     const Leitura &respostas = guardado.respostas;
     const Leitura &certas = guardado.certas;
 
-    placar.definirTotais(respostas.valor, certas.valor);
-    m_baseRespostas = respostas.valor;
+    // Every right answer is an answer: a count of answers that cannot be read
+    // starts from the right answers that were, so the pair saved at exit can
+    // never have more right answers than answers.
+    const qint32 inicioRespostas = respostas.lida() ? respostas.valor : certas.valor;
+    placar.definirTotais(inicioRespostas, certas.valor);
+    m_baseRespostas = inicioRespostas;
     m_baseCertas = certas.valor;
 
-    if (respostas.falha != Falha::Nenhuma)
+    if (!respostas.lida())
         throw falhaLeitura(respostas.falha, ValorRespostas);
-    if (certas.falha != Falha::Nenhuma)
+    if (!certas.lida())
         throw falhaLeitura(certas.falha, ValorCertas);
 }
 
@@ -195,69 +222,46 @@ void TotaisStore::GravarTotais(Placar &placar)
     QLockFile trinco(nomeTrinco());
     trancar(trinco);
 
+    // A file that is there but cannot be read is not replaced: what else it
+    // holds would be lost.
+    const std::optional<QByteArray> bytes = lerBytes(m_ficheiro);
+    if (!bytes)
+        throw falhaEscrita();
+
     // What the store holds now (another copy may have saved since we loaded)
     // plus this run's answers since then. A value that cannot be read now is
     // replaced by this run's own total.
-    const Guardado guardado = lerFicheiro(m_ficheiro);
+    const Guardado guardado(*bytes);
     const Leitura &r = guardado.respostas;
     const Leitura &c = guardado.certas;
-    const qint32 respostas = r.falha == Falha::Nenhuma
+    const qint32 respostas = r.lida()
             ? somar32(r.valor, subtrair32(placar.RespostasTotal(), m_baseRespostas))
             : placar.RespostasTotal();
-    const qint32 certas = c.falha == Falha::Nenhuma
+    const qint32 certas = c.lida()
             ? somar32(c.valor, subtrair32(placar.CertasTotal(), m_baseCertas))
             : placar.CertasTotal();
 
-    escrever(respostas, certas);
+    escrever(guardado.ini, respostas, certas);
 
     placar.definirTotais(respostas, certas);
     m_baseRespostas = respostas;
     m_baseCertas = certas;
 }
 
-// Writes both totals and syncs, the caller holding the lock. Throws, with the
-// file unchanged, when the store refuses.
-//
-// Qt keeps the values of a failed write as pending changes in a cache that
-// every QSettings on the same file shares: later readers see them as stored,
-// and the next sync that works writes them after all, so a retried save would
-// count this run twice. So the write is only tried once it can succeed: the
-// folder took our lock file, and an existing file opens for writing.
-void TotaisStore::escrever(qint32 respostas, qint32 certas) const
+// Writes the file again with both totals, the caller holding the lock: into a
+// new file beside it, every write checked, synced, then renamed over the
+// store. Throws, with the store unchanged, when any step fails.
+void TotaisStore::escrever(const IniGeral &ini, qint32 respostas, qint32 certas) const
 {
     if (QFileInfo::exists(m_ficheiro)) {
         QFile ficheiro(m_ficheiro);
         if (!ficheiro.open(QIODevice::ReadWrite))
-            throw falhaEscrita();
+            throw falhaEscrita(); // a store made read-only stays as it is
     }
-
-    // status() keeps its first error, so a parse error met on the way would
-    // hide how the sync went. `lido` takes Qt's parse of the whole file, the
-    // writer then shares it and starts with a clean status, and a damaged file
-    // is written out afresh. A writer that starts with an error is refused.
-    const QSettings lido = abrir(m_ficheiro);
-    (void)lido.allKeys();
-    QSettings store = abrir(m_ficheiro);
-    if (store.status() != QSettings::NoError)
-        throw falhaEscrita();
-
-    const auto antes = [&lido](QLatin1String nome) {
-        return lido.contains(nome) ? std::optional<QVariant>(lido.value(nome)) : std::nullopt;
-    };
-    const std::optional<QVariant> respostasAntes = antes(ValorRespostas);
-    const std::optional<QVariant> certasAntes = antes(ValorCertas);
-
-    store.setValue(ValorRespostas, paraTexto(respostas));
-    store.setValue(ValorCertas, paraTexto(certas));
-    store.sync();
-    if (store.status() == QSettings::NoError)
-        return;
-
-    // Refused all the same (a full disk, say): turn the pending changes back
-    // into what the file holds, so this attempt is never written later.
-    repor(store, ValorRespostas, respostasAntes);
-    repor(store, ValorCertas, certasAntes);
-    throw falhaEscrita();
+    QSaveFile saida(m_ficheiro);
+    if (!saida.open(QIODevice::WriteOnly)
+        || !ini.escrever(saida, {paraTexto(respostas), paraTexto(certas)}) || !saida.commit())
+        throw falhaEscrita(); // an uncommitted QSaveFile removes its new file
 }
 
 } // namespace Score

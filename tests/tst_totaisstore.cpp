@@ -4,6 +4,8 @@
 #include "score/totaisstore.h"
 #include "totaisteste.h"
 
+#include <QRandomGenerator>
+
 #include <memory>
 
 using Score::Placar;
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void rejectsOtherData();
     void failedReadsKeepTheOtherTotal_data();
     void failedReadsKeepTheOtherTotal();
+    void damagedFilesKeepTheirTotals_data();
+    void damagedFilesKeepTheirTotals();
 
 private:
     std::unique_ptr<PastaDeTeste> m_pasta;
@@ -188,8 +192,8 @@ void TestTotaisStore::rejectsOtherData_data()
     QTest::newRow("invalid variant") << QByteArray("@Invalid()");
 }
 
-// Not the decimal text of a 32-bit number: the value's type is wrong, and the
-// other total still loads.
+// Not the decimal text of a 32-bit number: the value's type is wrong, the
+// other total still loads, and the answers start from the right answers read.
 void TestTotaisStore::rejectsOtherData()
 {
     QFETCH(QByteArray, texto);
@@ -200,7 +204,7 @@ void TestTotaisStore::rejectsOtherData()
     placar.definirTotais(99, 99);
     QCOMPARE(erroDe([&] { store.LerTotais(placar); }),
              QStringLiteral("Invalid data type for 'TotalRespostas'"));
-    QCOMPARE(placar.RespostasTotal(), 0);
+    QCOMPARE(placar.RespostasTotal(), 7);
     QCOMPARE(placar.CertasTotal(), 7);
 }
 
@@ -213,9 +217,12 @@ void TestTotaisStore::failedReadsKeepTheOtherTotal_data()
     QTest::addColumn<QByteArray>("respostasGravadas");
     QTest::addColumn<QByteArray>("certasGravadas");
 
-    QTest::newRow("TotalRespostas deleted")
+    QTest::newRow("TotalRespostas deleted: answers start from the right ones")
         << QByteArray("[General]\nTotalRespostasCertas=7\n") << FalhaLerRespostas
-        << 0 << 7 << QByteArray("1") << QByteArray("8");
+        << 7 << 7 << QByteArray("8") << QByteArray("8");
+    QTest::newRow("TotalRespostas not a number: answers start from the right ones")
+        << QByteArray("[General]\nTotalRespostas=abc\nTotalRespostasCertas=7\n")
+        << "Invalid data type for 'TotalRespostas'" << 7 << 7 << QByteArray("8") << QByteArray("8");
     QTest::newRow("TotalRespostasCertas a one-character text")
         << QByteArray("[General]\nTotalRespostas=10\nTotalRespostasCertas=x\n")
         << "Invalid data type for 'TotalRespostasCertas'" << 10 << 0 << QByteArray("11") << QByteArray("1");
@@ -235,14 +242,16 @@ void TestTotaisStore::failedReadsKeepTheOtherTotal_data()
     QTest::newRow("values in another group")
         << QByteArray("[Outro]\nTotalRespostas=10\nTotalRespostasCertas=7\n") << FalhaLerRespostas
         << 0 << 0 << QByteArray("1") << QByteArray("1");
-    QTest::newRow("file cannot be parsed")
-        << QByteArray("[General\nTotalRespostas=10\nTotalRespostasCertas=7\n") << FalhaLerRespostas
+    static const char binario[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
+    QTest::newRow("only binary bytes")
+        << QByteArray(binario, sizeof binario - 1) << FalhaLerRespostas
         << 0 << 0 << QByteArray("1") << QByteArray("1");
 }
 
 // Both values are read and the first failure is told. At exit a total that
 // still cannot be read is replaced by this run's own total (here one right
-// answer), and the other gets the run added; the next start loads cleanly.
+// answer), and the other gets the run added; the next start loads cleanly,
+// with never more right answers than answers.
 void TestTotaisStore::failedReadsKeepTheOtherTotal()
 {
     QFETCH(QByteArray, existente);
@@ -271,6 +280,108 @@ void TestTotaisStore::failedReadsKeepTheOtherTotal()
     Placar outro;
     QCOMPARE(erroDe([&] { seguinte.LerTotais(outro); }), QStringLiteral("(no error)"));
     QCOMPARE(outro.RespostasTotal(), respostasGravadas.toInt());
+}
+
+// Bytes that are no text at all, the same on every run.
+static QByteArray lixoBinario(qsizetype tamanho)
+{
+    QRandomGenerator gerador(9);
+    QByteArray bytes(tamanho, Qt::Uninitialized);
+    for (char &b : bytes)
+        b = static_cast<char>(gerador.bounded(256));
+    return bytes;
+}
+
+void TestTotaisStore::damagedFilesKeepTheirTotals_data()
+{
+    QTest::addColumn<QByteArray>("antes");
+    QTest::addColumn<QString>("erro"); // empty: loads without one
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QByteArray>("depois"); // after one right answer and a save
+
+    const QByteArray valores = "TotalRespostas=100\nTotalRespostasCertas=50\n";
+    const QByteArray gravados = "TotalRespostas=101\nTotalRespostasCertas=51\n";
+    const QString semErro;
+    const QString cem = QStringLiteral("Total: 50 / 100");
+
+    QTest::newRow("a stray line") << "[General]\n" + valores + "foo bar\n"
+        << semErro << cem << "[General]\n" + gravados + "foo bar\n";
+    QTest::newRow("a [broken line") << "[General]\n" + valores + "[broken\n"
+        << semErro << cem << "[General]\n" + gravados + "[broken\n";
+    QTest::newRow("a header without its ]") << "[General\n" + valores
+        << semErro << cem << "[General\n" + gravados;
+    QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF[General]\n" + valores
+        << semErro << cem << "\xEF\xBB\xBF[General]\n" + gravados;
+    const QByteArray nulos("\0\0\0\0\n", 5);
+    QTest::newRow("NUL bytes between the values")
+        << "[General]\nTotalRespostas=100\n" + nulos + "TotalRespostasCertas=50\n" << semErro << cem
+        << "[General]\nTotalRespostas=101\n" + nulos + "TotalRespostasCertas=51\n";
+    QTest::newRow("random bytes after the values") << "[General]\n" + valores + lixoBinario(4096)
+        << semErro << cem << "[General]\n" + gravados + lixoBinario(4096);
+    QTest::newRow("CR LF line ends")
+        << QByteArray("[General]\r\nTotalRespostas=100\r\nTotalRespostasCertas=50\r\n") << semErro << cem
+        << QByteArray("[General]\r\nTotalRespostas=101\r\nTotalRespostasCertas=51\r\n");
+    QTest::newRow("spaces around =")
+        << QByteArray("[General]\n  TotalRespostas = 100 \n\tTotalRespostasCertas\t=\t50\n") << semErro << cem
+        << QByteArray("[General]\n  TotalRespostas = 101 \n\tTotalRespostasCertas\t=\t51\n");
+    QTest::newRow("quoted, and with a comment")
+        << QByteArray("TotalRespostas=\"100\"\nTotalRespostasCertas=50 ; mine\n") << semErro << cem
+        << QByteArray("TotalRespostas=\"101\"\nTotalRespostasCertas=51 ; mine\n");
+    QTest::newRow("the last line of a key counts")
+        << "[General]\nTotalRespostas=7\n" + valores << semErro << cem
+        << "[General]\nTotalRespostas=7\n" + gravados;
+    QTest::newRow("other keys and sections")
+        << "; the player's notes\n[General]\nNome=Ana\n" + valores
+               + "\n[Janela]\nTotalRespostas=3\nlargura=640\n" << semErro << cem
+        << "; the player's notes\n[General]\nNome=Ana\n" + gravados
+               + "\n[Janela]\nTotalRespostas=3\nlargura=640\n";
+    QTest::newRow("values in a second [general]")
+        << "[General]\nNome=Ana\n[Janela]\nx=1\n[general]\n" + valores << semErro << cem
+        << "[General]\nNome=Ana\n[Janela]\nx=1\n[general]\n" + gravados;
+    QTest::newRow("no line end at the end")
+        << QByteArray("[General]\nTotalRespostas=100\nTotalRespostasCertas=50") << semErro << cem
+        << QByteArray("[General]\nTotalRespostas=101\nTotalRespostasCertas=51");
+
+    // A value that is missing gets its line at the end of [General], or in a
+    // new [General] at the top.
+    QTest::newRow("answers missing, other keys around")
+        << QByteArray("[General]\nNome=Ana\nTotalRespostasCertas=50\n\n[Janela]\nx=1\n") << FalhaLerRespostas
+        << "Total: 50 / 50"
+        << QByteArray("[General]\nNome=Ana\nTotalRespostasCertas=51\nTotalRespostas=51\n\n[Janela]\nx=1\n");
+    QTest::newRow("both missing, no [General]")
+        << QByteArray("[Janela]\r\nx=1\r\n") << FalhaLerRespostas << "Total: 0 / 0"
+        << QByteArray("[General]\r\nTotalRespostas=1\r\nTotalRespostasCertas=1\r\n\r\n[Janela]\r\nx=1\r\n");
+    QTest::newRow("right answers missing, last line without its end")
+        << QByteArray("[General]\nTotalRespostas=100") << "Failed to get data for 'TotalRespostasCertas'"
+        << "Total: 0 / 100"
+        << QByteArray("[General]\nTotalRespostas=101\nTotalRespostasCertas=1\n");
+}
+
+// Each value present and valid under [General] is read whatever else the file
+// holds, and a save changes the two values and not one other byte.
+void TestTotaisStore::damagedFilesKeepTheirTotals()
+{
+    QFETCH(QByteArray, antes);
+    QFETCH(QString, erro);
+    QFETCH(QString, total);
+    QFETCH(QByteArray, depois);
+
+    m_pasta->escrever(antes);
+    TotaisStore store;
+    Placar placar;
+    store.CriarTotais();
+    const QString lido = erroDe([&] { store.LerTotais(placar); });
+    QCOMPARE(lido, erro.isEmpty() ? QStringLiteral("(no error)") : erro);
+    QCOMPARE(placar.textoTotal(), total);
+
+    placar.registar(true);
+    store.GravarTotais(placar);
+    QCOMPARE(m_pasta->conteudo(), depois);
+
+    TotaisStore seguinte;
+    Placar outro;
+    QCOMPARE(erroDe([&] { seguinte.LerTotais(outro); }), QStringLiteral("(no error)"));
+    QCOMPARE(outro.textoTotal(), placar.textoTotal());
 }
 
 QTEST_GUILESS_MAIN(TestTotaisStore)
