@@ -4,10 +4,19 @@
 #include "score/totaisstore.h"
 #include "totaisteste.h"
 
+#include <QElapsedTimer>
+#include <QLockFile>
+
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Score::Placar;
 using Score::StoreError;
@@ -30,6 +39,11 @@ private Q_SLOTS:
     void refusedCreateLeavesNoFile();
     void storePathTakenByAFolder();
     void fileDamagedDuringTheRunIsRewritten();
+    void savedFileStaysReadableByQSettings();
+    void fullDiskLeavesTheStoreAsItWas();
+    void leftoverLockDoesNotBlock_data();
+    void leftoverLockDoesNotBlock();
+    void liveLockIsWaitedForBriefly();
     void twoCopiesKeepBothRunsAnswers();
     void concurrentSavesLoseNothing();
 
@@ -183,8 +197,8 @@ void TestGravarTotais::storePathTakenByAFolder()
     QVERIFY(QFileInfo(m_pasta->ficheiro()).isDir());
 }
 
-// Damaged by someone else after start-up: at exit its values count as
-// unreadable, so this run's totals replace them, and the file is whole again.
+// Damaged by someone else after start-up: at exit the values that cannot be
+// read are replaced by this run's totals, and the rest of the file is kept.
 void TestGravarTotais::fileDamagedDuringTheRunIsRewritten()
 {
     m_pasta->escrever("[General]\nTotalRespostas=10\nTotalRespostasCertas=7\n");
@@ -192,15 +206,174 @@ void TestGravarTotais::fileDamagedDuringTheRunIsRewritten()
     Placar placar;
     store.LerTotais(placar);
     responder(placar, QStringLiteral("CE"));
-    m_pasta->escrever("[General\nTotalRespostas=500\nTotalRespostasCertas=400\n");
+    m_pasta->escrever("[General]\nTotalRespostas=lixo\nNome=Ana\nTotalRespostasCertas=\n");
 
     store.GravarTotais(placar);
-    QCOMPARE(m_pasta->valores().value("TotalRespostas"), QByteArray("12"));
-    QCOMPARE(m_pasta->valores().value("TotalRespostasCertas"), QByteArray("8"));
+    QCOMPARE(m_pasta->conteudo(),
+             QByteArray("[General]\nTotalRespostas=12\nNome=Ana\nTotalRespostasCertas=8\n"));
     TotaisStore seguinte;
     Placar lido;
     seguinte.LerTotais(lido);
     QCOMPARE(lido.textoTotal(), QStringLiteral("Total: 8 / 12"));
+}
+
+// The file the store makes, and the file it saves over one with other keys,
+// read back by Qt's own settings class.
+void TestGravarTotais::savedFileStaysReadableByQSettings()
+{
+    const auto lerComQSettings = [this] {
+        QSettings settings(m_pasta->ficheiro(), QSettings::NativeFormat);
+        QStringList lidos;
+        for (const QString &chave : settings.allKeys())
+            lidos << chave + u'=' + settings.value(chave).toString();
+        lidos.sort();
+        lidos << QString::number(settings.status());
+        return lidos;
+    };
+
+    TotaisStore store;
+    store.CriarTotais();
+    QCOMPARE(lerComQSettings(), (QStringList{"TotalRespostas=0", "TotalRespostasCertas=0", "0"}));
+
+    m_pasta->escrever("[General]\nNome=Ana\nTotalRespostas=10\n\n[Janela]\nlargura=640\n");
+    Placar placar;
+    QCOMPARE(erroDe([&] { store.LerTotais(placar); }),
+             QStringLiteral("Failed to get data for 'TotalRespostasCertas'"));
+    responder(placar, QStringLiteral("CE"));
+    store.GravarTotais(placar);
+    QCOMPARE(lerComQSettings(), (QStringList{"Janela/largura=640", "Nome=Ana", "TotalRespostas=12",
+                                             "TotalRespostasCertas=1", "0"}));
+}
+
+// A disk with too little room for the new file: the save is reported and the
+// store keeps every byte. The child process is limited to 16 KiB per file
+// (the lock file fits, the 64 KiB store does not), so the write fails part
+// way, as on a full disk, with no root and no special file system.
+void TestGravarTotais::fullDiskLeavesTheStoreAsItWas()
+{
+    QByteArray antes = "[General]\nTotalRespostas=10\nTotalRespostasCertas=7\n\n[Outro]\n";
+    for (int i = 0; antes.size() < 64 * 1024; ++i)
+        antes += "chave" + QByteArray::number(i) + "=valor\n";
+    m_pasta->escrever(antes);
+    TotaisStore store;
+    Placar placar;
+    store.LerTotais(placar);
+    responder(placar, QStringLiteral("CE"));
+
+    int canal[2];
+    QVERIFY(::pipe(canal) == 0);
+    const pid_t filho = ::fork();
+    QVERIFY(filho >= 0);
+    if (filho == 0) {
+        ::close(canal[0]);
+        QByteArray resposta;
+        rlimit limite{};
+        if (::getrlimit(RLIMIT_FSIZE, &limite) != 0 || ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            resposta = "(could not set up the file size limit)";
+        limite.rlim_cur = 16 * 1024;
+        if (resposta.isEmpty() && ::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+            resposta = "(could not set up the file size limit)";
+        if (resposta.isEmpty())
+            resposta = erroDe([&] { store.GravarTotais(placar); }).toUtf8();
+        const bool escrito = ::write(canal[1], resposta.constData(), resposta.size()) == resposta.size();
+        ::_exit(escrito ? 0 : 1);
+    }
+    ::close(canal[1]);
+    QByteArray resposta;
+    char bloco[256];
+    for (ssize_t lidos; (lidos = ::read(canal[0], bloco, sizeof bloco)) > 0;)
+        resposta.append(bloco, lidos);
+    ::close(canal[0]);
+    int estado = 0;
+    QCOMPARE(::waitpid(filho, &estado, 0), filho);
+    QVERIFY(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+
+    QCOMPARE(QString::fromUtf8(resposta), FalhaEscrever);
+    QCOMPARE(m_pasta->conteudo(), antes);
+    // No half-written copy or lock file is left beside the store.
+    QCOMPARE(QDir(m_pasta->pastaDoFicheiro()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("Quorbel Bandeiras.conf")});
+
+    // With room again, the same run saves its answers once.
+    store.GravarTotais(placar);
+    QCOMPARE(m_pasta->conteudo(),
+             QByteArray(antes).replace("TotalRespostas=10\nTotalRespostasCertas=7\n",
+                                       "TotalRespostas=12\nTotalRespostasCertas=8\n"));
+}
+
+void TestGravarTotais::leftoverLockDoesNotBlock_data()
+{
+    // What a real lock of this process says, to stand for a copy still running.
+    QTemporaryDir pasta;
+    QLockFile modelo(pasta.filePath(QStringLiteral("modelo.lock")));
+    QVERIFY(modelo.tryLock(0));
+    QFile ficheiro(pasta.filePath(QStringLiteral("modelo.lock")));
+    QVERIFY(ficheiro.open(QIODevice::ReadOnly));
+    const QByteArray vivo = ficheiro.readAll();
+    QVERIFY(!vivo.isEmpty());
+
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<int>("idadeSegundos");
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("not a lock") << QByteArray("\x01\x02lixo") << 0;
+    QTest::newRow("a running copy's, 10 s old") << vivo << 10;
+}
+
+// A lock file left by a copy killed while taking it (empty, or half written)
+// or one older than a few seconds: the save takes the lock and goes on.
+void TestGravarTotais::leftoverLockDoesNotBlock()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, idadeSegundos);
+
+    m_pasta->escrever("[General]\nTotalRespostas=10\nTotalRespostasCertas=7\n");
+    TotaisStore store;
+    Placar placar;
+    store.LerTotais(placar);
+    responder(placar, QStringLiteral("C"));
+
+    QFile trinco(store.fileName() + QStringLiteral(".totais.lock"));
+    QVERIFY(trinco.open(QIODevice::WriteOnly));
+    QCOMPARE(trinco.write(conteudo), conteudo.size());
+    QVERIFY(trinco.flush()); // before the time is set, or the write would reset it
+    QVERIFY(trinco.setFileTime(QDateTime::currentDateTime().addSecs(-idadeSegundos),
+                               QFileDevice::FileModificationTime));
+    trinco.close();
+
+    QCOMPARE(erroDe([&] { store.GravarTotais(placar); }), QStringLiteral("(no error)"));
+    QCOMPARE(m_pasta->valores().value("TotalRespostas"), QByteArray("11"));
+    QVERIFY(!trinco.exists());
+}
+
+// A copy that holds the lock is waited for, and a save is not kept waiting
+// for long: it fails, with the store unchanged, and works once the lock goes.
+void TestGravarTotais::liveLockIsWaitedForBriefly()
+{
+    m_pasta->escrever("[General]\nTotalRespostas=10\nTotalRespostasCertas=7\n");
+    const QByteArray antes = m_pasta->conteudo();
+    TotaisStore store;
+    Placar placar;
+    store.LerTotais(placar);
+    responder(placar, QStringLiteral("C"));
+
+    const QString nomeTrinco = store.fileName() + QStringLiteral(".totais.lock");
+    QLockFile outraCopia(nomeTrinco);
+    QVERIFY(outraCopia.tryLock(0));
+    QElapsedTimer relogio;
+    relogio.start();
+    QCOMPARE(erroDe([&] { store.GravarTotais(placar); }), FalhaEscrever);
+    QCOMPARE_LT(relogio.elapsed(), 4000); // about 2 s, never the old 10 s freeze
+    QCOMPARE(m_pasta->conteudo(), antes);
+
+    // Released while the save waits: the save takes it.
+    std::thread largar([&outraCopia] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        outraCopia.unlock();
+    });
+    const QString erro = erroDe([&] { store.GravarTotais(placar); });
+    largar.join();
+    QCOMPARE(erro, QStringLiteral("(no error)"));
+    QCOMPARE(m_pasta->valores().value("TotalRespostas"), QByteArray("11"));
 }
 
 // Two copies of the game, each loading 10/7 at its start: whichever exits

@@ -310,8 +310,8 @@ void TestTotaisStore::damagedFilesKeepTheirTotals_data()
         << semErro << cem << "[General]\n" + gravados + "[broken\n";
     QTest::newRow("a header without its ]") << "[General\n" + valores
         << semErro << cem << "[General\n" + gravados;
-    QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF[General]\n" + valores
-        << semErro << cem << "\xEF\xBB\xBF[General]\n" + gravados;
+    QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF" + valores
+        << semErro << cem << "\xEF\xBB\xBF" + gravados;
     const QByteArray nulos("\0\0\0\0\n", 5);
     QTest::newRow("NUL bytes between the values")
         << "[General]\nTotalRespostas=100\n" + nulos + "TotalRespostasCertas=50\n" << semErro << cem
@@ -321,6 +321,9 @@ void TestTotaisStore::damagedFilesKeepTheirTotals_data()
     QTest::newRow("CR LF line ends")
         << QByteArray("[General]\r\nTotalRespostas=100\r\nTotalRespostasCertas=50\r\n") << semErro << cem
         << QByteArray("[General]\r\nTotalRespostas=101\r\nTotalRespostasCertas=51\r\n");
+    QTest::newRow("CR line ends")
+        << QByteArray("[General]\rTotalRespostas=100\rTotalRespostasCertas=50\r") << semErro << cem
+        << QByteArray("[General]\rTotalRespostas=101\rTotalRespostasCertas=51\r");
     QTest::newRow("spaces around =")
         << QByteArray("[General]\n  TotalRespostas = 100 \n\tTotalRespostasCertas\t=\t50\n") << semErro << cem
         << QByteArray("[General]\n  TotalRespostas = 101 \n\tTotalRespostasCertas\t=\t51\n");

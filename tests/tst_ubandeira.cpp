@@ -385,7 +385,7 @@ void TestJanelaPrincipal::unreadableTotalsStillReachTitleScreen()
     clicar(elemento<QToolButton>("btJogar"));
     responder(true);
     confirmar();
-    QCOMPARE(painel(2), QStringLiteral("Total: 8 / 1"));
+    QCOMPARE(painel(2), QStringLiteral("Total: 8 / 8"));
 }
 
 // The banner stays a real second; a click in it is dropped, and a close
