@@ -20,6 +20,10 @@
 
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace Score {
 
 namespace {
@@ -126,6 +130,20 @@ struct Guardado
     Leitura respostas;
     Leitura certas;
 };
+
+// Every byte of the new file on the disk, before it takes the store's place.
+// QSaveFile::commit() does not see the last buffered bytes fail to reach the
+// file, nor the sync fail, so both are checked here first.
+bool noDisco(QSaveFile &saida)
+{
+    if (!saida.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(saida.handle()) == 0;
+#else
+    return true;
+#endif
+}
 
 // A lock file that names no owner (empty, half written, or not readable) and
 // has been so for a moment is removed. True when the lock may be free now.
@@ -260,7 +278,8 @@ void TotaisStore::escrever(const IniGeral &ini, qint32 respostas, qint32 certas)
     }
     QSaveFile saida(m_ficheiro);
     if (!saida.open(QIODevice::WriteOnly)
-        || !ini.escrever(saida, {paraTexto(respostas), paraTexto(certas)}) || !saida.commit())
+        || !ini.escrever(saida, {paraTexto(respostas), paraTexto(certas)}) || !noDisco(saida)
+        || !saida.commit())
         throw falhaEscrita(); // an uncommitted QSaveFile removes its new file
 }
 

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void storePathTakenByAFolder();
     void fileDamagedDuringTheRunIsRewritten();
     void savedFileStaysReadableByQSettings();
+    void fullDiskLeavesTheStoreAsItWas_data();
     void fullDiskLeavesTheStoreAsItWas();
     void leftoverLockDoesNotBlock_data();
     void leftoverLockDoesNotBlock();
@@ -245,14 +246,27 @@ void TestGravarTotais::savedFileStaysReadableByQSettings()
                                              "TotalRespostasCertas=1", "0"}));
 }
 
+void TestGravarTotais::fullDiskLeavesTheStoreAsItWas_data()
+{
+    QTest::addColumn<int>("tamanho"); // of the store, with other keys
+    QTest::addColumn<int>("limite");  // room for one file
+    // Qt sends a large write straight to the file, and keeps a small one to
+    // write it when the file is closed; the room runs out in each place.
+    QTest::newRow("a write falls short") << 64 * 1024 << 16 * 1024;
+    QTest::newRow("the last bytes fail at the close") << 8 * 1024 << 4 * 1024;
+}
+
 // A disk with too little room for the new file: the save is reported and the
-// store keeps every byte. The child process is limited to 16 KiB per file
-// (the lock file fits, the 64 KiB store does not), so the write fails part
-// way, as on a full disk, with no root and no special file system.
+// store keeps every byte. The child process may write only so much per file
+// (the lock file fits, the store does not), so the write fails part way, as on
+// a full disk, with no root and no special file system.
 void TestGravarTotais::fullDiskLeavesTheStoreAsItWas()
 {
+    QFETCH(int, tamanho);
+    QFETCH(int, limite);
+
     QByteArray antes = "[General]\nTotalRespostas=10\nTotalRespostasCertas=7\n\n[Outro]\n";
-    for (int i = 0; antes.size() < 64 * 1024; ++i)
+    for (int i = 0; antes.size() < tamanho; ++i)
         antes += "chave" + QByteArray::number(i) + "=valor\n";
     m_pasta->escrever(antes);
     TotaisStore store;
@@ -267,11 +281,11 @@ void TestGravarTotais::fullDiskLeavesTheStoreAsItWas()
     if (filho == 0) {
         ::close(canal[0]);
         QByteArray resposta;
-        rlimit limite{};
-        if (::getrlimit(RLIMIT_FSIZE, &limite) != 0 || ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+        rlimit tamanhoMaximo{};
+        if (::getrlimit(RLIMIT_FSIZE, &tamanhoMaximo) != 0 || ::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
             resposta = "(could not set up the file size limit)";
-        limite.rlim_cur = 16 * 1024;
-        if (resposta.isEmpty() && ::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+        tamanhoMaximo.rlim_cur = static_cast<rlim_t>(limite);
+        if (resposta.isEmpty() && ::setrlimit(RLIMIT_FSIZE, &tamanhoMaximo) != 0)
             resposta = "(could not set up the file size limit)";
         if (resposta.isEmpty())
             resposta = erroDe([&] { store.GravarTotais(placar); }).toUtf8();
