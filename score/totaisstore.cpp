@@ -268,14 +268,10 @@ void TotaisStore::GravarTotais(Placar &placar)
 
 // Writes the file again with both totals, the caller holding the lock: into a
 // new file beside it, every write checked, synced, then renamed over the
-// store. Throws, with the store unchanged, when any step fails.
+// store. Throws, with the store unchanged, when any step fails; QSaveFile
+// also refuses to replace a store that was made read-only.
 void TotaisStore::escrever(const IniGeral &ini, qint32 respostas, qint32 certas) const
 {
-    if (QFileInfo::exists(m_ficheiro)) {
-        QFile ficheiro(m_ficheiro);
-        if (!ficheiro.open(QIODevice::ReadWrite))
-            throw falhaEscrita(); // a store made read-only stays as it is
-    }
     QSaveFile saida(m_ficheiro);
     if (!saida.open(QIODevice::WriteOnly)
         || !ini.escrever(saida, {paraTexto(respostas), paraTexto(certas)}) || !noDisco(saida)
