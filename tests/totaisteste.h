@@ -110,6 +110,8 @@ public:
     // Where the store's file must be.
     QString ficheiro() const { return m_pasta.path() + QStringLiteral("/Quorbel/Quorbel Bandeiras.conf"); }
     QString pastaDoFicheiro() const { return QFileInfo(ficheiro()).absolutePath(); }
+    // The lock file a copy of the game holds while it saves.
+    QString trinco() const { return ficheiro() + QStringLiteral(".totais.lock"); }
 
     void escrever(const QByteArray &conteudo) const
     {

@@ -4,11 +4,7 @@
 #include "score/totaisstore.h"
 #include "totaisteste.h"
 
-#include <QElapsedTimer>
-#include <QLockFile>
-
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -42,9 +38,6 @@ private Q_SLOTS:
     void savedFileStaysReadableByQSettings();
     void fullDiskLeavesTheStoreAsItWas_data();
     void fullDiskLeavesTheStoreAsItWas();
-    void leftoverLockDoesNotBlock_data();
-    void leftoverLockDoesNotBlock();
-    void liveLockIsWaitedForBriefly();
     void twoCopiesKeepBothRunsAnswers();
     void concurrentSavesLoseNothing();
 
@@ -313,81 +306,6 @@ void TestGravarTotais::fullDiskLeavesTheStoreAsItWas()
     QCOMPARE(m_pasta->conteudo(),
              QByteArray(antes).replace("TotalRespostas=10\nTotalRespostasCertas=7\n",
                                        "TotalRespostas=12\nTotalRespostasCertas=8\n"));
-}
-
-void TestGravarTotais::leftoverLockDoesNotBlock_data()
-{
-    // What a real lock of this process says, to stand for a copy still running.
-    QTemporaryDir pasta;
-    QLockFile modelo(pasta.filePath(QStringLiteral("modelo.lock")));
-    QVERIFY(modelo.tryLock(0));
-    QFile ficheiro(pasta.filePath(QStringLiteral("modelo.lock")));
-    QVERIFY(ficheiro.open(QIODevice::ReadOnly));
-    const QByteArray vivo = ficheiro.readAll();
-    QVERIFY(!vivo.isEmpty());
-
-    QTest::addColumn<QByteArray>("conteudo");
-    QTest::addColumn<int>("idadeSegundos");
-    QTest::newRow("empty") << QByteArray() << 0;
-    QTest::newRow("not a lock") << QByteArray("\x01\x02lixo") << 0;
-    QTest::newRow("a running copy's, 10 s old") << vivo << 10;
-}
-
-// A lock file left by a copy killed while taking it (empty, or half written)
-// or one older than a few seconds: the save takes the lock and goes on.
-void TestGravarTotais::leftoverLockDoesNotBlock()
-{
-    QFETCH(QByteArray, conteudo);
-    QFETCH(int, idadeSegundos);
-
-    m_pasta->escrever("[General]\nTotalRespostas=10\nTotalRespostasCertas=7\n");
-    TotaisStore store;
-    Placar placar;
-    store.LerTotais(placar);
-    responder(placar, QStringLiteral("C"));
-
-    QFile trinco(store.fileName() + QStringLiteral(".totais.lock"));
-    QVERIFY(trinco.open(QIODevice::WriteOnly));
-    QCOMPARE(trinco.write(conteudo), conteudo.size());
-    QVERIFY(trinco.flush()); // before the time is set, or the write would reset it
-    QVERIFY(trinco.setFileTime(QDateTime::currentDateTime().addSecs(-idadeSegundos),
-                               QFileDevice::FileModificationTime));
-    trinco.close();
-
-    QCOMPARE(erroDe([&] { store.GravarTotais(placar); }), QStringLiteral("(no error)"));
-    QCOMPARE(m_pasta->valores().value("TotalRespostas"), QByteArray("11"));
-    QVERIFY(!trinco.exists());
-}
-
-// A copy that holds the lock is waited for, and a save is not kept waiting
-// for long: it fails, with the store unchanged, and works once the lock goes.
-void TestGravarTotais::liveLockIsWaitedForBriefly()
-{
-    m_pasta->escrever("[General]\nTotalRespostas=10\nTotalRespostasCertas=7\n");
-    const QByteArray antes = m_pasta->conteudo();
-    TotaisStore store;
-    Placar placar;
-    store.LerTotais(placar);
-    responder(placar, QStringLiteral("C"));
-
-    const QString nomeTrinco = store.fileName() + QStringLiteral(".totais.lock");
-    QLockFile outraCopia(nomeTrinco);
-    QVERIFY(outraCopia.tryLock(0));
-    QElapsedTimer relogio;
-    relogio.start();
-    QCOMPARE(erroDe([&] { store.GravarTotais(placar); }), FalhaEscrever);
-    QCOMPARE_LT(relogio.elapsed(), 4000); // about 2 s, never the old 10 s freeze
-    QCOMPARE(m_pasta->conteudo(), antes);
-
-    // Released while the save waits: the save takes it.
-    std::thread largar([&outraCopia] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        outraCopia.unlock();
-    });
-    const QString erro = erroDe([&] { store.GravarTotais(placar); });
-    largar.join();
-    QCOMPARE(erro, QStringLiteral("(no error)"));
-    QCOMPARE(m_pasta->valores().value("TotalRespostas"), QByteArray("11"));
 }
 
 // Two copies of the game, each loading 10/7 at its start: whichever exits
