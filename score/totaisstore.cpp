@@ -78,16 +78,20 @@ QByteArray paraTexto(qint32 valor)
 
 std::optional<qint32> deTexto(QByteArrayView texto)
 {
-    const qsizetype inicio = texto.startsWith('-') ? 1 : 0;
-    if (texto.size() == inicio || texto.size() > 20)
+    const bool negativo = texto.startsWith('-');
+    QByteArrayView algarismos = texto.sliced(negativo ? 1 : 0);
+    if (algarismos.isEmpty())
         return std::nullopt;
-    for (qsizetype i = inicio; i < texto.size(); ++i) {
-        if (texto[i] < '0' || texto[i] > '9')
+    for (const char c : algarismos) {
+        if (c < '0' || c > '9')
             return std::nullopt;
     }
-    bool ok = false;
-    const qlonglong numero = texto.toLongLong(&ok, 10);
-    if (!ok || numero < -2147483648LL || numero > 4294967295LL)
+    while (algarismos.size() > 1 && algarismos.front() == '0')
+        algarismos = algarismos.sliced(1);
+    if (algarismos.size() > 10) // beyond 32 bits whatever follows
+        return std::nullopt;
+    const qlonglong numero = (negativo ? -1 : 1) * algarismos.toLongLong();
+    if (numero < -2147483648LL || numero > 4294967295LL)
         return std::nullopt;
     return static_cast<qint32>(static_cast<quint32>(numero));
 }

@@ -154,6 +154,7 @@ void TestTotaisStore::readsDecimalText_data()
     QTest::newRow("0") << QByteArray("0") << 0;
     QTest::newRow("11") << QByteArray("11") << 11;
     QTest::newRow("leading zeros") << QByteArray("007") << 7;
+    QTest::newRow("many leading zeros") << QByteArray("000000000000000000004294967295") << -1;
     QTest::newRow("2147483647") << QByteArray("2147483647") << 2147483647;
     QTest::newRow("2147483648") << QByteArray("2147483648") << -2147483647 - 1;
     QTest::newRow("4294967295") << QByteArray("4294967295") << -1;
