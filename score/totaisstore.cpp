@@ -166,10 +166,10 @@ bool largarTrincoMudo(QLockFile &trinco, const QString &nome)
     if (trinco.removeStaleLockFile())
         return true;
     // Refused either because a live copy holds it (it keeps the file open
-    // and locked) or because it cannot even be opened, which no holder's
-    // could be.
+    // and locked) or because it cannot be opened for writing, which a lock
+    // file made by a copy of the game can.
     QFile aberto(nome);
-    if (aberto.open(QIODevice::ReadOnly))
+    if (aberto.open(QIODevice::ReadWrite))
         return false;
     return QFile::remove(nome);
 }

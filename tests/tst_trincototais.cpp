@@ -56,17 +56,21 @@ void TestTrincoTotais::leftoverLockDoesNotBlock_data()
 
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<int>("idadeSegundos");
-    QTest::newRow("empty") << QByteArray() << 0;
-    QTest::newRow("not a lock") << QByteArray("\x01\x02lixo") << 0;
-    QTest::newRow("a running copy's, 10 s old") << vivo << 10;
+    QTest::addColumn<bool>("legivel");
+    QTest::newRow("empty") << QByteArray() << 0 << true;
+    QTest::newRow("not a lock") << QByteArray("\x01\x02lixo") << 0 << true;
+    QTest::newRow("not readable") << QByteArray() << 0 << false;
+    QTest::newRow("a running copy's, 10 s old") << vivo << 10 << true;
 }
 
-// A lock file left by a copy killed while taking it (empty, or half written)
-// or one older than a few seconds: the save takes the lock and goes on.
+// A lock file left by a copy killed while taking it (empty, or half written),
+// one that cannot be read, or one older than a few seconds: the save takes the
+// lock and goes on.
 void TestTrincoTotais::leftoverLockDoesNotBlock()
 {
     QFETCH(QByteArray, conteudo);
     QFETCH(int, idadeSegundos);
+    QFETCH(bool, legivel);
 
     m_pasta->escrever("[General]\nTotalRespostas=10\nTotalRespostasCertas=7\n");
     TotaisStore store;
@@ -81,6 +85,8 @@ void TestTrincoTotais::leftoverLockDoesNotBlock()
     QVERIFY(trinco.setFileTime(QDateTime::currentDateTime().addSecs(-idadeSegundos),
                                QFileDevice::FileModificationTime));
     trinco.close();
+    if (!legivel)
+        QVERIFY(trinco.setPermissions({}));
 
     QCOMPARE(erroDe([&] { store.GravarTotais(placar); }), QStringLiteral("(no error)"));
     QCOMPARE(m_pasta->valores().value("TotalRespostas"), QByteArray("11"));
