@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
@@ -73,9 +74,11 @@ void criarStore(const QString &ficheiro)
 int umPasso(const QString &passo, const QString &pasta)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta);
-    Score::TotaisStore store;
+    const QString ficheiro = pasta + QStringLiteral("/Quorbel/Quorbel Bandeiras.conf");
+    std::optional<Score::TotaisStore> store;
     Score::Placar placar;
-    const QString ficheiro = store.fileName();
+    if (passo == QLatin1String("gravar"))
+        store.emplace(); // made at start-up, long before the save
 
     const qint64 antes = estado("VmRSS:");
     {
@@ -85,11 +88,13 @@ int umPasso(const QString &passo, const QString &pasta)
     }
     QElapsedTimer relogio;
     relogio.start();
-    if (passo == QLatin1String("ler")) {
-        store.LerTotais(placar);
+    if (passo == QLatin1String("ler")) { // as the main window's creation does
+        store.emplace();
+        store->CriarTotais();
+        store->LerTotais(placar);
     } else if (passo == QLatin1String("gravar")) {
         placar.registar(true);
-        store.GravarTotais(placar);
+        store->GravarTotais(placar);
     } else if (passo == QLatin1String("bytes")) {
         QFile f(ficheiro);
         if (!f.open(QIODevice::ReadOnly) || f.readAll().size() < TamanhoStore / 2)
@@ -151,7 +156,7 @@ int comparar(const QString &programa)
     QTextStream out(stdout);
     const auto linha = [&](const char *nome, const Medida &m) {
         out << QStringLiteral("  %1 %2 ms   peak memory +%3 MB (%4 copies of the file)\n")
-                   .arg(QLatin1String(nome), -40)
+                   .arg(QLatin1String(nome), -44)
                    .arg(m.ms, 7, 'f', 1)
                    .arg(m.mb, 5, 'f', 1)
                    .arg(m.mb / tamanhoMb, 4, 'f', 2);
@@ -160,7 +165,7 @@ int comparar(const QString &programa)
         const bool cumprido = m.ms < AlvoMs && m.mb / tamanhoMb <= AlvoCopias;
         out << QStringLiteral("  %1 ratio %2 to the plain step; target under %3 ms and at most "
                               "one copy in memory: %4\n")
-                   .arg(QLatin1String(nome), -40)
+                   .arg(QLatin1String(nome), -44)
                    .arg(m.ms / base.ms, 0, 'f', 2)
                    .arg(AlvoMs, 0, 'f', 0)
                    .arg(cumprido ? QStringLiteral("met") : QStringLiteral("NOT MET"));
@@ -168,7 +173,7 @@ int comparar(const QString &programa)
     out << QStringLiteral("Totals store with a %1 MB settings file (median of %2 runs, each in a "
                           "fresh process)\n").arg(tamanhoMb, 0, 'f', 1).arg(Rondas);
     linha("plain read of the file's bytes", bytes);
-    linha("start-up read (LerTotais)", ler);
+    linha("start-up (store made, CriarTotais, LerTotais)", ler);
     alvo("start-up read", ler, bytes);
     linha("plain copy over the file, synced", copia);
     linha("save at exit (GravarTotais)", gravar);

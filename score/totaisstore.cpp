@@ -176,10 +176,18 @@ bool largarTrincoMudo(QLockFile &trinco, const QString &nome)
 
 } // namespace
 
+// The file QSettings gives the organisation and application, in the user's
+// settings folder as QSettings knows it (tests move it with setPath). Asked of
+// QSettings for the organisation alone: for the application's own file it
+// would read and parse the whole file first, however large, only to say
+// where it is.
 TotaisStore::TotaisStore()
-    : m_ficheiro(QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromLatin1(Organizacao), QString::fromLatin1(Aplicacao))
-                     .fileName())
+    : m_ficheiro(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                     QString::fromLatin1(Organizacao))
+                               .fileName())
+                         .path()
+                 + QStringLiteral("/%1/%2.conf").arg(QLatin1StringView(Organizacao),
+                                                      QLatin1StringView(Aplicacao)))
 {
 }
 

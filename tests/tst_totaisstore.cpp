@@ -55,6 +55,9 @@ void TestTotaisStore::storeFileIsInTheUserConfigFolder()
 {
     TotaisStore store;
     QCOMPARE(store.fileName(), m_pasta->ficheiro());
+    QCOMPARE(store.fileName(), QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                         QStringLiteral("Quorbel"), QStringLiteral("Quorbel Bandeiras"))
+                                   .fileName());
     QVERIFY(!QFileInfo::exists(m_pasta->ficheiro())); // only CriarTotais creates it
 }
 
