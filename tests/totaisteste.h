@@ -127,8 +127,8 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
     }
 
-    // The "name=value" lines of the [General] section on disk, read past any
-    // cache of Qt's.
+    // The "name=value" lines of the [General] section on disk, for files
+    // without damage.
     QMap<QByteArray, QByteArray> valores() const
     {
         QMap<QByteArray, QByteArray> valores;
