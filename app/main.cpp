@@ -3,6 +3,7 @@
 
 // Quorbel Bandeiras: a flag quiz. Takes no arguments; always exits with 0.
 
+#include "app/desktop.h"
 #include "app/programa.h"
 #include "ui/textos.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quorbel"));
     QApplication::setApplicationName(Textos::TituloAplicacao);
     QApplication app(argc, argv);
+    integrarNoDesktop();
 
     Programa programa;
     programa.mostrar();
