@@ -7,9 +7,10 @@
 BUILD_DIR ?= build
 TEST_DIR  ?= build-tests
 BENCH_DIR ?= build-bench
+PACKAGE_DIR ?= build-package
 JOBS      ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench package clean
 
 all: build
 
@@ -38,5 +39,9 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_store
 	$(BENCH_DIR)/bin/bench_store
 
+# The Debian package, a release build of its own: $(PACKAGE_DIR)/quorbel-bandeiras_*.deb
+package: deps
+	scripts/make-package $(PACKAGE_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR) $(PACKAGE_DIR)

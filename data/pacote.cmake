@@ -38,6 +38,6 @@ search box that narrows the list as you type.")
 # by name, and Qt's own European Portuguese texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-svg-plugins, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
+    "libqt6svg6, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
 
 include(CPack)
