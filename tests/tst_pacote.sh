@@ -132,6 +132,14 @@ else
     antes=$(stat -c %Y "$loja")
 fi
 kill -TERM "$jogo"
+for _ in $(seq 300); do
+    kill -0 "$jogo" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$jogo" 2>/dev/null; then
+    falha "the program did not end on SIGTERM"
+    kill -KILL "$jogo"
+fi
 estado=0
 wait "$jogo" || estado=$?
 jogo=
