@@ -30,8 +30,9 @@ test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Start-up time of the game against a bare Qt window, then the totals store
-# with a 50 MB file against plain reads and writes, each measured in one run.
+# Start-up time and resident memory of the game against a bare Qt window,
+# then the totals store with a 50 MB file against plain reads and writes,
+# each measured in one run.
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DQUORBEL_TESTS=OFF -DQUORBEL_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_startup
