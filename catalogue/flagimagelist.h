@@ -4,15 +4,14 @@
 #pragma once
 
 #include <QImage>
-
-#include <optional>
+#include <QString>
 
 namespace Catalogue {
 
 // The 197 flag pictures, 120 × 80 each: picture k is the flag of country k of
-// the country table. The artwork is built into the program as one strip (and a
-// twice-as-large strip for dense screens), decoded the first time a picture is
-// asked for.
+// the country table. Each picture is built into the program as its own small
+// PNG (and a twice-as-large one for dense screens) and decoded only when it is
+// fetched, so the set costs no memory beyond the pictures on screen.
 class FlagImageList
 {
 public:
@@ -29,14 +28,16 @@ public:
 
     // For 0 <= k < count(): makes picture a copy of flag k (logical size
     // 120 × 80) and returns true. Otherwise leaves picture untouched and
-    // returns false.
+    // returns false. Decodes the picture afresh at every call.
     bool GetBitmap(int k, QImage &picture) const;
 
-private:
-    const QImage &strip() const;
+    // The built-in file that flag k (0 <= k < count()) is decoded from, at
+    // this list's scale.
+    QString path(int k) const;
 
+private:
     qreal m_devicePixelRatio;
-    mutable std::optional<QImage> m_strip;
+    int m_scale;
 };
 
 } // namespace Catalogue

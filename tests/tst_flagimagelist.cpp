@@ -24,8 +24,7 @@ constexpr int N = Catalogue::NumeroPaises;
 
 // Pairs of countries whose flags are the same picture once stretched to 3:2:
 // Indonesia (3:2) and Monaco (5:4), red over white in the same red. No other
-// two flags of the set come close (Syria and Yemen, the nearest, differ in
-// 2.2 % of their pixels: Syria's two stars).
+// two flags of the set come close.
 const std::set<std::pair<int, int>> SameOnceStretched = {{77, 116}};
 
 // How far a colour channel may stray before two pixels count as different.
@@ -98,8 +97,8 @@ class TestFlagImageList : public QObject
 private Q_SLOTS:
     void initTestCase();
     void countIs197();
-    void stripsAreBuiltIn_data();
-    void stripsAreBuiltIn();
+    void picturesAreBuiltIn_data();
+    void picturesAreBuiltIn();
     void validIndexGivesWholePicture_data();
     void validIndexGivesWholePicture();
     void invalidIndexLeavesPictureUntouched_data();
@@ -128,33 +127,42 @@ void TestFlagImageList::countIs197()
     QCOMPARE(FlagImageList(2.0).count(), 197);
 }
 
-void TestFlagImageList::stripsAreBuiltIn_data()
+void TestFlagImageList::picturesAreBuiltIn_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("1x") << ":/flags/flags.png" << QSize(480, 4000);
-    QTest::newRow("2x") << ":/flags/flags@2x.png" << QSize(960, 8000);
+    QTest::newRow("1x") << 1.0 << ":/flags/1x/" << QSize(120, 80);
+    QTest::newRow("2x") << 2.0 << ":/flags/2x/" << QSize(240, 160);
 }
 
-// The strips live in the static core library; Qt must still register them in
-// every program that links it. rcc stores the PNGs as they are, and the
+// Every flag is its own small PNG in the resources of the static core library,
+// which Qt must still register in every program that links it. rcc stores the
+// PNGs as they are, so each stays compressed until it is fetched, and the
 // artwork itself carries no alpha channel.
-void TestFlagImageList::stripsAreBuiltIn()
+void TestFlagImageList::picturesAreBuiltIn()
 {
-    QFETCH(QString, path);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, folder);
     QFETCH(QSize, size);
 
-    const QResource resource(path);
-    QVERIFY2(resource.isValid(), qPrintable(path));
-    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+    const FlagImageList list(ratio);
+    for (int k = 0; k < N; ++k) {
+        const QString path = list.path(k);
+        QCOMPARE(path, folder + QLatin1String(Catalogue::CodigosBandeira[std::size_t(k)]) + ".png");
 
-    QImageReader reader(path);
-    QCOMPARE(reader.format(), QByteArray("png"));
-    QCOMPARE(reader.size(), size);
-    const QImage strip = reader.read();
-    QVERIFY2(!strip.isNull(), qPrintable(reader.errorString()));
-    QVERIFY(!strip.hasAlphaChannel());
+        const QResource resource(path);
+        QVERIFY2(resource.isValid(), qPrintable(path));
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.size(), size);
+        const QImage picture = reader.read();
+        QVERIFY2(!picture.isNull(), qPrintable(reader.errorString()));
+        QVERIFY2(!picture.hasAlphaChannel(), qPrintable(path));
+    }
 }
 
 void TestFlagImageList::validIndexGivesWholePicture_data()
@@ -355,6 +363,20 @@ void TestFlagImageList::characteristicPixels_data()
         // The pennant's transparent surround flattened on white.
         {"Nepal beside the pennant", 122, "Nepal", {110, 5}, white},
         {"Nepal pennant", 122, "Nepal", {20, 70}, hex(0xdc143c)},
+        // Drawn after their countries changed them: Kyrgyzstan's sun with
+        // straight rays (2023), reaching further out than the old wavy ones,
+        // round a thinner tunduk; Syria's green, white and black with three
+        // red stars (2025); Honduras' turquoise (2022).
+        {"Quirguistão field", 89, "Quirguistão", {5, 5}, hex(0xff0000)},
+        {"Quirguistão ray tip", 89, "Quirguistão", {79, 34}, hex(0xffff00)},
+        {"Quirguistão inside the tunduk", 89, "Quirguistão", {60, 27}, hex(0xff0000)},
+        {"Síria green top", 174, "Síria", {60, 10}, hex(0x007a3d)},
+        {"Síria hoist star", 174, "Síria", {26, 41}, hex(0xce1126)},
+        {"Síria middle star", 174, "Síria", {60, 40}, hex(0xce1126)},
+        {"Síria black bottom", 174, "Síria", {60, 70}, hex(0x000000)},
+        {"Honduras top", 74, "Honduras", {60, 10}, hex(0x18c3df)},
+        {"Honduras white", 74, "Honduras", {10, 40}, white},
+        {"Honduras middle star", 74, "Honduras", {60, 40}, hex(0x18c3df)},
         {"Zimbábue green", 196, "Zimbábue", {110, 3}, hex(0x319208)},
         {"Zimbábue black", 196, "Zimbábue", {110, 40}, hex(0x000000)},
     };
