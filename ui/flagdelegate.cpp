@@ -12,10 +12,25 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <memory>
+
 FlagDelegate::FlagDelegate(const Catalogue::FlagImageList &pictures, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_pictures(pictures)
+    , m_kept(KeptPictures)
 {
+}
+
+// Flag k from the pictures kept, decoded and kept first if it is not there.
+const QImage *FlagDelegate::picture(int k) const
+{
+    if (const QImage *kept = m_kept.object(k))
+        return kept;
+    auto picture = std::make_unique<QImage>();
+    if (!m_pictures.GetBitmap(k, *picture))
+        return nullptr;
+    m_kept.insert(k, picture.release());
+    return m_kept.object(k);
 }
 
 void FlagDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -32,13 +47,13 @@ void FlagDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
     bool ok = false;
     const int k = index.data(FlagListModel::CountryRole).toInt(&ok);
-    QImage picture;
-    if (!ok || !m_pictures.GetBitmap(k, picture))
+    const QImage *flag = ok ? picture(k) : nullptr;
+    if (!flag)
         return;
     const QSize size(Catalogue::FlagImageList::Width, Catalogue::FlagImageList::Height);
     QRect target(QPoint(0, 0), size);
     target.moveCenter(option.rect.center());
-    PinturaEmPixeis(*painter).desenhar(target, picture);
+    PinturaEmPixeis(*painter).desenhar(target, *flag);
 }
 
 QSize FlagDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const

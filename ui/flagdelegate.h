@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QCache>
+#include <QImage>
 #include <QStyledItemDelegate>
 
 namespace Catalogue {
@@ -11,18 +13,30 @@ class FlagImageList;
 
 // Draws a picture cell of the flag list: the flag whose index the cell holds
 // (FlagListModel::CountryRole), centred, never the number itself. The picture
-// set is borrowed from the main window and fetched only when a row is painted.
+// set is borrowed from the main window and fetched only when a row is painted;
+// the pictures of the last rows painted are kept, so scrolling and repainting
+// the rows in view decode nothing, while the whole set is never held at once.
 class FlagDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
+    // How many decoded pictures are kept: the rows of a list window (five or
+    // six in view) with room for a few scrolled in either way.
+    static constexpr int KeptPictures = 16;
+
     FlagDelegate(const Catalogue::FlagImageList &pictures, QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // How many decoded pictures are held right now.
+    int keptPictures() const { return int(m_kept.size()); }
+
 private:
+    const QImage *picture(int k) const;
+
     const Catalogue::FlagImageList &m_pictures;
+    mutable QCache<int, QImage> m_kept;
 };
