@@ -16,7 +16,8 @@
 //
 //   bench_startup                        run both comparisons and print them
 //   bench_startup bare|text|game         (internal) one timed launch
-//   bench_startup rss-bare|rss-game      (internal) one launch that reports
+//   bench_startup rss-bare|rss-text|rss-game
+//                                        (internal) one launch that reports
 //                                        its resident memory at each stage
 
 #include "app/programa.h"
@@ -124,14 +125,15 @@ void relatarMemoria(const char *etapa)
     std::fflush(stdout);
 }
 
-enum class Tipo { Vazia, ComTexto, Jogo, MemoriaVazia, MemoriaJogo };
+enum class Tipo { Vazia, ComTexto, Jogo, MemoriaVazia, MemoriaTexto, MemoriaJogo };
 
 int umArranque(int argc, char *argv[], Tipo tipo)
 {
     QApplication::setOrganizationName(QStringLiteral("Quorbel"));
     QApplication::setApplicationName(Textos::TituloAplicacao);
     QApplication app(argc, argv);
-    const bool memoria = tipo == Tipo::MemoriaVazia || tipo == Tipo::MemoriaJogo;
+    const bool memoria =
+        tipo == Tipo::MemoriaVazia || tipo == Tipo::MemoriaTexto || tipo == Tipo::MemoriaJogo;
 
     std::unique_ptr<Programa> programa;
     std::unique_ptr<QWidget> simples;
@@ -145,7 +147,7 @@ int umArranque(int argc, char *argv[], Tipo tipo)
     } else {
         simples = std::make_unique<QWidget>();
         simples->setFixedSize(633, 364);
-        if (tipo == Tipo::ComTexto)
+        if (tipo == Tipo::ComTexto || tipo == Tipo::MemoriaTexto)
             new QLabel(Textos::TituloAplicacao, simples.get());
         etapas.push_back({"bare", [&]() -> QWidget * {
             simples->show();
@@ -261,17 +263,26 @@ std::map<QByteArray, double> memoria(const QString &programa, const QString &tip
 
 bool compararMemoria(const QString &programa, QProcessEnvironment env, QTextStream &out)
 {
-    const char *const escalas[] = {"1", "2"};
-    const std::pair<const char *, const char *> etapas[] = {
-        {"title", "title screen"},
-        {"question", "after the first question"},
-        {"list", "list window scrolled to the end"},
+    struct Linha
+    {
+        const char *tipo;  // which launches
+        const char *etapa; // which of their reports
+        const char *nome;
+        bool alvo;         // held to the target
     };
-    std::map<QByteArray, double> vazia[2], jogo[2];
+    const Linha linhas[] = {
+        {"rss-text", "bare", "bare Qt window, one line of text", false},
+        {"rss-game", "title", "title screen", true},
+        {"rss-game", "question", "after the first question", true},
+        {"rss-game", "list", "list window scrolled to the end", true},
+    };
+    const char *const escalas[] = {"1", "2"};
+    std::map<QByteArray, std::map<QByteArray, double>> medidas[2];
     for (int e = 0; e < 2; ++e) {
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(escalas[e]));
-        vazia[e] = memoria(programa, QStringLiteral("rss-bare"), env, "bare");
-        jogo[e] = memoria(programa, QStringLiteral("rss-game"), env, "list");
+        medidas[e]["rss-bare"] = memoria(programa, QStringLiteral("rss-bare"), env, "bare");
+        medidas[e]["rss-text"] = memoria(programa, QStringLiteral("rss-text"), env, "bare");
+        medidas[e]["rss-game"] = memoria(programa, QStringLiteral("rss-game"), env, "list");
     }
 
     bool todos = true;
@@ -279,21 +290,22 @@ bool compararMemoria(const QString &programa, QProcessEnvironment env, QTextStre
         << "     scale 1           scale 2\n"
         << QStringLiteral("  %1  %2 MB           %3 MB\n")
                .arg(QStringLiteral("bare Qt window, empty"), -32)
-               .arg(vazia[0]["bare"], 6, 'f', 1)
-               .arg(vazia[1]["bare"], 6, 'f', 1);
-    for (const auto &[etapa, nome] : etapas) {
-        QString linha = QStringLiteral("  %1").arg(QString::fromLatin1(nome), -32);
+               .arg(medidas[0]["rss-bare"]["bare"], 6, 'f', 1)
+               .arg(medidas[1]["rss-bare"]["bare"], 6, 'f', 1);
+    for (const Linha &l : linhas) {
+        QString linha = QStringLiteral("  %1").arg(QString::fromLatin1(l.nome), -32);
         for (int e = 0; e < 2; ++e) {
-            const double mb = jogo[e][etapa];
-            const double acima = mb - vazia[e]["bare"];
-            todos = todos && acima <= AlvoMemoriaMb;
+            const double mb = medidas[e][l.tipo][l.etapa];
+            const double acima = mb - medidas[e]["rss-bare"]["bare"];
+            if (l.alvo)
+                todos = todos && acima <= AlvoMemoriaMb;
             const QString diferenca =
                 QStringLiteral("(%1%2)").arg(acima < 0 ? "" : "+").arg(acima, 0, 'f', 1);
             linha += QStringLiteral("  %1 MB %2").arg(mb, 6, 'f', 1).arg(diferenca, -8);
         }
         out << linha.trimmed().prepend(QStringLiteral("  ")) << '\n';
     }
-    out << QStringLiteral("  target: every stage at most %1 MB above the bare window: %2\n")
+    out << QStringLiteral("  target: the game at most %1 MB above the empty window at each stage: %2\n")
                .arg(AlvoMemoriaMb, 0, 'f', 0).arg(cumprido(todos));
     return todos;
 }
@@ -326,6 +338,7 @@ int main(int argc, char *argv[])
             {"text", Tipo::ComTexto},
             {"game", Tipo::Jogo},
             {"rss-bare", Tipo::MemoriaVazia},
+            {"rss-text", Tipo::MemoriaTexto},
             {"rss-game", Tipo::MemoriaJogo},
         };
         for (const auto &[nome, tipo] : tipos) {
