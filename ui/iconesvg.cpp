@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "iconesvg.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+QIcon IconeSvg::icone(const QString &path)
+{
+    return QIcon(new IconeSvg(path));
+}
+
+IconeSvg::IconeSvg(const QString &path)
+    : m_path(path)
+{
+}
+
+IconeSvg::~IconeSvg() = default;
+
+QIconEngine *IconeSvg::clone() const
+{
+    return new IconeSvg(m_path);
+}
+
+QString IconeSvg::key() const
+{
+    return QStringLiteral("IconeSvg");
+}
+
+// Whether there is a picture at all, answered without parsing the file.
+bool IconeSvg::isNull()
+{
+    return m_renderer ? !m_renderer->isValid() : !QFile::exists(m_path);
+}
+
+QSvgRenderer &IconeSvg::renderer()
+{
+    if (!m_renderer)
+        m_renderer = std::make_unique<QSvgRenderer>(m_path);
+    return *m_renderer;
+}
+
+// The largest size within the given one that keeps the drawing's proportions.
+QSize IconeSvg::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
+{
+    if (!renderer().isValid())
+        return {};
+    QSize actual = renderer().defaultSize();
+    if (!actual.isNull())
+        actual.scale(size, Qt::KeepAspectRatio);
+    return actual;
+}
+
+QPixmap IconeSvg::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
+{
+    const QSize actual = actualSize(size, mode, state);
+    if (actual.isEmpty())
+        return {};
+    const QString key = QStringLiteral("%1x%2/%3").arg(actual.width()).arg(actual.height()).arg(mode);
+    if (const auto kept = m_pixmaps.constFind(key); kept != m_pixmaps.cend())
+        return *kept;
+
+    QPixmap drawn(actual);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    renderer().render(&painter);
+    painter.end();
+    // A disabled or selected icon is the style's variation on the drawing.
+    QStyleOption option(0);
+    option.palette = QGuiApplication::palette();
+    const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    if (!generated.isNull())
+        drawn = generated;
+    m_pixmaps.insert(key, drawn);
+    return drawn;
+}
+
+void IconeSvg::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+{
+    QSize size = rect.size();
+    if (painter->device())
+        size *= painter->device()->devicePixelRatio();
+    painter->drawPixmap(rect, pixmap(size, mode, state));
+}

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPixmap>
+#include <QString>
+
+#include <memory>
+
+class QSvgRenderer;
+
+// An icon drawn from one SVG file, as Qt's own SVG icons are, but lazily and
+// once: the file is read and parsed the first time the icon is drawn (never
+// for a widget that stays hidden) and each size and mode is drawn once, where
+// Qt's engine parses the file again for every new size and for every check
+// along the way.
+class IconeSvg : public QIconEngine
+{
+public:
+    // The icon for the SVG file at path (a resource, such as ":/art/ok.svg").
+    static QIcon icone(const QString &path);
+
+    explicit IconeSvg(const QString &path);
+    ~IconeSvg() override;
+
+    QIconEngine *clone() const override;
+    QString key() const override;
+    bool isNull() override;
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override;
+
+private:
+    QSvgRenderer &renderer();
+
+    QString m_path;
+    std::unique_ptr<QSvgRenderer> m_renderer;
+    QHash<QString, QPixmap> m_pixmaps; // by size and mode
+};
