@@ -6,6 +6,7 @@
 #include "catalogue/flagimagelist.h"
 #include "ui/flagdelegate.h"
 #include "ui/flaglistmodel.h"
+#include "ui/iconesvg.h"
 #include "ui/textos.h"
 
 #include <QFrame>
@@ -33,7 +34,7 @@ TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLista"));
     setWindowTitle(Textos::TituloLista);
-    setWindowIcon(QIcon(QStringLiteral(":/art/icone.svg")));
+    setWindowIcon(IconeSvg::icone(QStringLiteral(":/art/icone.svg")));
     setFixedSize(Largura, Altura);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
@@ -57,7 +58,7 @@ void TfrmLista::createPanel()
     Sair = new QPushButton(Panel1);
     Sair->setObjectName(QStringLiteral("Sair"));
     Sair->setGeometry(407, 5, 40, 40);
-    Sair->setIcon(QIcon(QStringLiteral(":/art/sair.svg")));
+    Sair->setIcon(IconeSvg::icone(QStringLiteral(":/art/sair.svg")));
     Sair->setIconSize(QSize(32, 32));
     Sair->setAccessibleName(Textos::DicaSair);
     Sair->setFocusPolicy(Qt::NoFocus);

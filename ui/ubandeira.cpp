@@ -4,6 +4,7 @@
 #include "ubandeira.h"
 
 #include "score/totaisstore.h"
+#include "ui/iconesvg.h"
 #include "ui/imagem.h"
 #include "ui/fontes.h"
 #include "ui/moldura.h"
@@ -50,7 +51,7 @@ QToolButton *botaoPlano(QWidget *parent, const QString &nome, const QString &dic
     botao->setAccessibleName(dica);
     botao->setAutoRaise(true);
     botao->setFocusPolicy(Qt::NoFocus);
-    botao->setIcon(QIcon(glifo));
+    botao->setIcon(IconeSvg::icone(glifo));
     botao->setIconSize(QSize(32, 32));
     return botao;
 }
@@ -82,7 +83,7 @@ TfrmP::TfrmP(Score::TotaisStore &store, Quiz::Jogo::FonteAleatoria fonte, int pa
     Ui::carregarFontes();
     setObjectName(QStringLiteral("frmP"));
     setWindowTitle(Textos::TituloAplicacao);
-    setWindowIcon(QIcon(QStringLiteral(":/art/icone.svg")));
+    setWindowIcon(IconeSvg::icone(QStringLiteral(":/art/icone.svg")));
     setFixedSize(Largura, Altura);
     setFont(tahoma(11));
     m_pausa = new Pausa(this);
