@@ -43,7 +43,9 @@ bool FlagImageList::GetBitmap(int k, QImage &picture) const
     if (k < 0 || k >= count())
         return false;
 
-    QImageReader reader(path(k));
+    // Read as the PNG it is, so no image format plugin is loaded to guess.
+    QImageReader reader(path(k), "png");
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) {
         qWarning("FlagImageList: cannot read %s: %s", qPrintable(reader.fileName()),

@@ -21,9 +21,9 @@ class FlagDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    // How many decoded pictures are kept: the rows of a list window (five or
-    // six in view) with room for a few scrolled in either way.
-    static constexpr int KeptPictures = 16;
+    // How many decoded pictures are kept: the rows of a list window in view
+    // (five, or six when scrolled between rows) and a row more either way.
+    static constexpr int KeptPictures = 8;
 
     FlagDelegate(const Catalogue::FlagImageList &pictures, QObject *parent = nullptr);
 
