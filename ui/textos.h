@@ -10,7 +10,7 @@ namespace Textos {
 
 inline const QString TituloAplicacao = QStringLiteral("Quorbel Bandeiras");
 inline const QString TituloLista = QStringLiteral("Quorbel Bandeiras | Lista");
-inline const QString Creditos = QStringLiteral("Quorbel Bandeiras \u00b7 Bandeiras em domínio público");
+inline const QString Creditos = QStringLiteral("Quorbel Bandeiras \u00b7 Bandeiras de uso livre");
 inline const QString QualBandeira = QStringLiteral("Qual é a bandeira de:");
 inline const QString PaisPorOmissao = QStringLiteral("País");
 inline const QString RespostaCerta = QStringLiteral("Resposta Certa");
