@@ -3,17 +3,16 @@
 
 // Quorbel Bandeiras: a flag quiz. Takes no arguments; always exits with 0.
 
+#include "app/aplicacao.h"
 #include "app/desktop.h"
 #include "app/programa.h"
 #include "ui/textos.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication::setOrganizationName(QStringLiteral("Quorbel"));
-    QApplication::setApplicationName(Textos::TituloAplicacao);
-    QApplication app(argc, argv);
+    Aplicacao::setOrganizationName(QStringLiteral("Quorbel"));
+    Aplicacao::setApplicationName(Textos::TituloAplicacao);
+    Aplicacao app(argc, argv);
     integrarNoDesktop();
 
     Programa programa;

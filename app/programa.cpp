@@ -4,48 +4,73 @@
 #include "programa.h"
 
 #include "app/sinaisdeterminar.h"
+#include "ui/centrar.h"
 #include "ui/estilo.h"
+#include "ui/fontes.h"
 #include "ui/uLista.h"
 #include "ui/ubandeira.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QSessionManager>
 
 Programa::Programa()
+    : m_img2(qApp->devicePixelRatio())
 {
+    // First of all, so a stop signal is never lost, even during start-up.
+    m_sinais = std::make_unique<SinaisDeTerminar>();
+    connect(m_sinais.get(), &SinaisDeTerminar::recebido, this, &Programa::terminar);
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager &) { terminar(); });
+    // QCoreApplication::quit() (the platform's request to end) would close
+    // every window and run their close handlers; it ends as a signal does.
+    qApp->installEventFilter(this);
+
     // The program ends when the player leaves, not when a window hides.
     qApp->setQuitOnLastWindowClosed(false);
-
+    Ui::carregarFontes();
     Ui::aplicarEstilo(QStringLiteral("Sky"));
 
-    // Endings the player did not ask for in the window still keep the answers:
-    // a logout, a shutdown or Ctrl+C saves the totals and ends cleanly.
-    m_sinais = std::make_unique<SinaisDeTerminar>();
-    connect(m_sinais.get(), &SinaisDeTerminar::recebido, this, [this] {
-        gravarAoTerminar();
-        QCoreApplication::quit();
-    });
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager &) { gravarAoTerminar(); });
-
-    m_frmP = std::make_unique<TfrmP>(m_store);
-    m_frmLista = new TfrmLista(m_frmP->img2(), m_frmP.get());
+    m_frmP = std::make_unique<TfrmP>(m_store, m_img2);
+    m_frmLista = new TfrmLista(m_img2, m_frmP.get());
     m_frmP->setFrmLista(m_frmLista);
-    connect(m_frmP.get(), &TfrmP::fimPedido, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Queued: a request made before the event loop runs is still in the
+    // queue when it starts.
+    connect(m_frmP.get(), &TfrmP::fimPedido, this, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
+    if (m_aTerminar)
+        m_frmP->terminar(); // a stop signal came while start-up showed an error
 }
 
-Programa::~Programa() = default;
-
-void Programa::gravarAoTerminar()
+Programa::~Programa()
 {
-    if (m_frmP)
-        m_frmP->gravarAoTerminar();
+    qApp->removeEventFilter(this);
+}
+
+void Programa::terminar()
+{
+    m_aTerminar = true;
+    if (m_frmP) {
+        m_frmP->terminar();
+        return;
+    }
+    // Still starting, inside an error box: close it now; the totals are saved
+    // as soon as the main window exists.
+    QCoreApplication::exit(0);
+}
+
+bool Programa::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        terminar();
+        return true;
+    }
+    return false;
 }
 
 void Programa::mostrar()
 {
-    const QRect ecra = m_frmP->screen()->availableGeometry();
-    m_frmP->move(ecra.center() - m_frmP->rect().center());
+    if (m_aTerminar)
+        return;
+    Ui::centrarNoEcra(m_frmP.get());
     m_frmP->show();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "catalogue/flagimagelist.h"
 #include "score/totaisstore.h"
 
 #include <QObject>
@@ -13,9 +14,17 @@ class TfrmP;
 class TfrmLista;
 class SinaisDeTerminar;
 
-// The running program: its look, the totals store, the main window and then
-// the list window (which borrows the main window's flags), and the ways out.
+// The running program: its fonts and look, the totals store, the flag
+// pictures, the main window and then the list window, and the ways out.
 // Needs a QApplication with the organisation and application names set.
+//
+// Ways out: Sair and the main window's close box save the totals once and end
+// the event loop (QCoreApplication::exit, which closes no window, so nothing
+// saves twice). A stop signal (SIGTERM, SIGHUP, SIGINT), the session's end and
+// an application-wide quit save once without asking anything and end always,
+// even when the save fails. A stop signal that comes while start-up still
+// shows an error box closes that box and ends the program as soon as the main
+// window exists, after saving.
 class Programa : public QObject
 {
     Q_OBJECT
@@ -27,14 +36,21 @@ public:
     TfrmP &frmP() { return *m_frmP; }
     TfrmLista &frmLista() { return *m_frmLista; }
 
-    // Shows the main window centred on the screen, on its title screen.
+    // Shows the main window centred on the screen, on its title screen; does
+    // nothing when the program is already ending.
     void mostrar();
 
-private:
-    void gravarAoTerminar();
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
+private:
+    void terminar();
+
+    // Declared first, destroyed last: both windows use the pictures.
+    Catalogue::FlagImageList m_img2;
     Score::TotaisStore m_store;
+    std::unique_ptr<SinaisDeTerminar> m_sinais;
     std::unique_ptr<TfrmP> m_frmP;
     TfrmLista *m_frmLista = nullptr; // owned by frmP
-    std::unique_ptr<SinaisDeTerminar> m_sinais;
+    bool m_aTerminar = false;
 };

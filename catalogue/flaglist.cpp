@@ -31,7 +31,7 @@ FlagList::FlagList()
     m_rows.reserve(NumeroPaises);
     for (int k = 0; k < NumeroPaises; ++k) {
         const QString cell = QStringLiteral("  ") + nomePais(k);
-        m_rows.push_back({k, cell, searchKey(cell)});
+        m_rows.push_back({k, cell});
     }
     std::sort(m_rows.begin(), m_rows.end(),
               [](const Row &a, const Row &b) { return codeUnitsLess(a.cell, b.cell); });
@@ -75,11 +75,10 @@ void FlagList::narrowDown(const QString &text)
 // matches, the topmost row stays so the list is never empty.
 void FlagList::makeStep(const QString &text)
 {
-    const QString wanted = text.toUpper();
     std::vector<bool> out(m_rows.size(), false);
     std::size_t outCount = 0;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        if (!m_rows[i].key.contains(wanted)) {
+        if (!matches(m_rows[i].cell, text)) {
             out[i] = true;
             ++outCount;
         }

@@ -47,7 +47,6 @@ private:
     {
         int country;
         QString cell;
-        QString key; // the trimmed, upper-cased name that searches look at
     };
     struct Taken
     {

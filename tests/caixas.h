@@ -19,6 +19,8 @@ public:
         QString texto;
         QMessageBox::Icon icone;
         QList<QMessageBox::StandardButton> botoes;
+        QRect quadro; // where it stood, frame included
+        QWidget *dono;
     };
 
     Caixas()
@@ -31,7 +33,8 @@ public:
             QList<QMessageBox::StandardButton> botoes;
             for (QAbstractButton *b : caixa->buttons())
                 botoes << caixa->standardButton(b);
-            m_vistas.append({caixa->windowTitle(), caixa->text(), caixa->icon(), botoes});
+            m_vistas.append({caixa->windowTitle(), caixa->text(), caixa->icon(), botoes,
+                             caixa->frameGeometry(), caixa->parentWidget()});
             caixa->buttons().constFirst()->click();
         });
         m_timer.start();

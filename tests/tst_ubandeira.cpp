@@ -1,8 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "aplicacaoteste.h"
 #include "caixas.h"
+#include "escritas.h"
+#include "catalogue/flagimagelist.h"
+#include "catalogue/paises.h"
 #include "score/totaisstore.h"
+#include "ui/fontes.h"
 #include "ui/imagem.h"
 #include "ui/moldura.h"
 #include "ui/ubandeira.h"
@@ -46,11 +51,13 @@ class TestJanelaPrincipal : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
     void startsOnTitleScreen();
     void playsAWholeGame();
+    void theAskedFlagOnScreenIsTheRightOne();
     void clicksBeforeOk_data();
     void clicksBeforeOk();
     void okWithoutAnswer();
@@ -60,7 +67,10 @@ private Q_SLOTS:
     void failedSaveKeepsWindowOpen_data();
     void failedSaveKeepsWindowOpen();
     void unreadableTotalsStillReachTitleScreen();
-    void feedbackPauseDropsInputAndHoldsClose();
+    void feedbackPauseDropsInputForARealSecond();
+    void wayOutDuringPauseIsHeld_data();
+    void wayOutDuringPauseIsHeld();
+    void stopSignalDuringPauseSavesAtOnce();
 
 private:
     std::unique_ptr<TfrmP> abrir(int pausaMs = 0);
@@ -73,13 +83,22 @@ private:
     }
     QString painel(int i) const { return elemento<QLabel>(qPrintable(QStringLiteral("SB%1").arg(i)))->text(); }
     Faixa confirmar();
+    void esperarFimDaPausa();
     int responder(bool certa);
+    int slotNoEcra();
 
+    std::unique_ptr<Catalogue::FlagImageList> m_img2;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Score::TotaisStore> m_store;
     std::unique_ptr<TfrmP> m_janela;
     unsigned m_semente = 0;
 };
+
+void TestJanelaPrincipal::initTestCase()
+{
+    Ui::carregarFontes();
+    m_img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
+}
 
 void TestJanelaPrincipal::init()
 {
@@ -99,7 +118,7 @@ void TestJanelaPrincipal::cleanup()
 std::unique_ptr<TfrmP> TestJanelaPrincipal::abrir(int pausaMs)
 {
     auto janela = std::make_unique<TfrmP>(
-        *m_store, [this] { return std::mt19937(++m_semente); }, pausaMs);
+        *m_store, *m_img2, [this] { return std::mt19937(++m_semente); }, pausaMs);
     janela->show();
     return janela;
 }
@@ -124,16 +143,19 @@ QPair<QString, QString> TestJanelaPrincipal::guardado() const
             s.value(QStringLiteral("TotalRespostasCertas")).toString()};
 }
 
-// Presses OK and notes what the banner showed during the pause.
+// Presses OK, notes what the banner showed, and lets the pause run out.
 Faixa TestJanelaPrincipal::confirmar()
 {
-    Faixa faixa;
-    QTimer::singleShot(0, this, [&] {
-        auto *banner = elemento<QLabel>("tRespostaF");
-        faixa = {banner->isVisible(), banner->text(), banner->palette().color(QPalette::Window)};
-    });
     clicar(elemento<QToolButton>("ntOK"));
+    auto *banner = elemento<QLabel>("tRespostaF");
+    const Faixa faixa{banner->isVisible(), banner->text(), banner->palette().color(QPalette::Window)};
+    esperarFimDaPausa();
     return faixa;
+}
+
+void TestJanelaPrincipal::esperarFimDaPausa()
+{
+    QTRY_VERIFY(m_janela->estado() != TfrmP::Estado::Pausa);
 }
 
 // Clicks the right flag or a wrong one, and returns the slot clicked.
@@ -190,14 +212,15 @@ void TestJanelaPrincipal::playsAWholeGame()
 
         const QString pais = elemento<QLabel>("lbPais")->text();
         QVERIFY2(perguntados.insert(pais).second, qPrintable(pais));
-        std::set<qint64> bandeiras;
+        QList<QImage> bandeiras;
         for (int s = 1; s <= 4; ++s) {
             QCOMPARE(elemento<Moldura>(qPrintable(QStringLiteral("Shape%1").arg(s)))->cor(), Ceu);
             const QImage &img = elemento<Imagem>(qPrintable(QStringLiteral("Image%1").arg(s)))->imagem();
             QCOMPARE(img.deviceIndependentSize().toSize(), QSize(120, 80));
-            bandeiras.insert(img.cacheKey());
+            for (const QImage &outra : bandeiras)
+                QVERIFY(img != outra); // four different pictures, not just four copies
+            bandeiras << img;
         }
-        QCOMPARE(bandeiras.size(), std::size_t(4));
 
         const bool certa = q % 2 == 0;
         const int escolhido = responder(certa);
@@ -313,6 +336,8 @@ void TestJanelaPrincipal::waysOutSaveOnce()
     guardar(QStringLiteral("10"), QStringLiteral("7"));
     m_janela = abrir();
     Caixas caixas;
+    Escritas escritas(ficheiro());
+    QVERIFY(escritas.valido());
     QSignalSpy fim(m_janela.get(), &TfrmP::fimPedido);
     clicar(elemento<QToolButton>("btJogar"));
     responder(false);
@@ -322,14 +347,19 @@ void TestJanelaPrincipal::waysOutSaveOnce()
     else
         QVERIFY(m_janela->close());
     QCOMPARE(fim.count(), 1);
+    QCOMPARE(escritas.contagem(), 1);
     QCOMPARE(guardado(), qMakePair(QStringLiteral("11"), QStringLiteral("7")));
 
-    // Nothing may write again on the way down: a store that now refuses
-    // writes would show an error box if anything tried.
+    // Once leaving, nothing writes again: not another close request, not the
+    // way down. A store that now refuses writes would show an error box if
+    // anything tried.
     QVERIFY(QFile::remove(ficheiro()));
     QVERIFY(QDir().mkpath(ficheiro()));
+    m_janela->close();
+    clicar(elemento<QToolButton>("btSair"));
     m_janela.reset();
     QVERIFY(caixas.textos().isEmpty());
+    QCOMPARE(fim.count(), 1);
 }
 
 void TestJanelaPrincipal::failedSaveKeepsWindowOpen_data()
@@ -359,13 +389,17 @@ void TestJanelaPrincipal::failedSaveKeepsWindowOpen()
     sair();
     QCOMPARE(caixas.textos(), QStringList{QStringLiteral("Failed to set data for 'TotalRespostas'")});
     QCOMPARE(caixas.vistas().constFirst().icone, QMessageBox::Critical);
+    QCOMPARE(caixas.vistas().constFirst().titulo, QStringLiteral("Quorbel Bandeiras"));
     QCOMPARE(fim.count(), 0);
     QVERIFY(m_janela->isVisible());
     QVERIFY(elemento<QWidget>("pJogo")->isVisible());
+    QCOMPARE(m_janela->estado(), TfrmP::Estado::Normal);
 
     QVERIFY(QDir(ficheiro()).removeRecursively());
+    Escritas escritas(ficheiro());
     sair();
     QCOMPARE(fim.count(), 1);
+    QCOMPARE(escritas.contagem(), 1);
     QCOMPARE(guardado(), qMakePair(QStringLiteral("1"), QStringLiteral("1")));
 }
 
@@ -388,32 +422,187 @@ void TestJanelaPrincipal::unreadableTotalsStillReachTitleScreen()
     QCOMPARE(painel(2), QStringLiteral("Total: 8 / 8"));
 }
 
-// The banner stays a real second; a click in it is dropped, and a close
-// request made in it is carried out once the next question is up.
-void TestJanelaPrincipal::feedbackPauseDropsInputAndHoldsClose()
+// Every question, the player finds the asked country's flag among the four
+// on the screen by looking at it, and clicks it: always right.
+void TestJanelaPrincipal::theAskedFlagOnScreenIsTheRightOne()
 {
-    m_janela = abrir(TfrmP::PausaPadraoMs);
-    QSignalSpy fim(m_janela.get(), &TfrmP::fimPedido);
+    m_janela = abrir();
+    Caixas caixas;
+    QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
     clicar(elemento<QToolButton>("btJogar"));
-    responder(true);
-
-    bool fechouDurante = true;
-    QTimer::singleShot(300, this, [&] { responder(false); });
-    QTimer::singleShot(500, this, [&] {
-        m_janela->close();
-        fechouDurante = !m_janela->isVisible();
-    });
-    QElapsedTimer relogio;
-    relogio.start();
-    confirmar();
-    QVERIFY(relogio.elapsed() >= 1000);
-    QVERIFY(!fechouDurante);
-    QCOMPARE(m_janela->jogo().placar().RespostasSessao(), 1);
-    QCOMPARE(m_janela->jogo().Pergunta(), 1);
-
-    QTRY_COMPARE(fim.count(), 1);
-    QCOMPARE(guardado(), qMakePair(QStringLiteral("1"), QStringLiteral("1")));
+    for (int q = 1; q <= 20; ++q) {
+        const int slot = slotNoEcra();
+        QVERIFY(slot >= 0);
+        const Faixa faixa = confirmar();
+        QCOMPARE(faixa.texto, QStringLiteral("Resposta Certa"));
+        QCOMPARE(faixa.cor, Verde);
+        QCOMPARE(painel(1), QStringLiteral("Jogo: %1 / %1").arg(q));
+    }
+    QCOMPARE(caixas.textos(), QStringList{QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo")});
 }
 
-QTEST_MAIN(TestJanelaPrincipal)
+// Looks at the window as painted for the flag of the country lbPais names and
+// clicks it where it shows. Returns its slot, or -1 when it is not on screen
+// exactly once.
+int TestJanelaPrincipal::slotNoEcra()
+{
+    const QString pais = elemento<QLabel>("lbPais")->text();
+    int k = 0;
+    while (k < Catalogue::NumeroPaises && Catalogue::nomePais(k) != pais)
+        ++k;
+    QImage procurada;
+    if (!m_img2->GetBitmap(k, procurada))
+        return -1;
+    procurada = procurada.convertToFormat(QImage::Format_RGB32);
+    const QImage ecra = m_janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal escala = ecra.devicePixelRatio();
+
+    int encontrado = -1;
+    QRect onde;
+    for (int s = 0; s < 4; ++s) {
+        auto *imagem = elemento<Imagem>(qPrintable(QStringLiteral("Image%1").arg(s + 1)));
+        const QRect r(imagem->mapTo(m_janela.get(), QPoint(0, 0)), imagem->size());
+        const QRect px(QPoint(qRound(r.x() * escala), qRound(r.y() * escala)), procurada.size());
+        if (ecra.copy(px) != procurada)
+            continue;
+        if (encontrado >= 0)
+            return -1;
+        encontrado = s;
+        onde = r;
+    }
+    if (encontrado >= 0)
+        QTest::mouseClick(m_janela->windowHandle(), Qt::LeftButton, {}, onde.center());
+    return encontrado;
+}
+
+// The banner stays a real second; the player's clicks in it are dropped, then
+// the next question comes.
+void TestJanelaPrincipal::feedbackPauseDropsInputForARealSecond()
+{
+    m_janela = abrir(TfrmP::PausaPadraoMs);
+    Caixas caixas;
+    clicar(elemento<QToolButton>("btJogar"));
+    const int escolhido = responder(true);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    clicar(elemento<QToolButton>("ntOK"));
+    QCOMPARE(m_janela->estado(), TfrmP::Estado::Pausa);
+    QVERIFY(elemento<QWidget>("tRespostaF")->isVisible());
+    const QString pais = elemento<QLabel>("lbPais")->text();
+
+    responder(false);
+    clicar(elemento<QToolButton>("ntOK"));
+    clicar(elemento<QToolButton>("btParar"));
+    QTest::keyClick(m_janela.get(), Qt::Key_Space);
+    QCOMPARE(m_janela->jogo().placar().RespostasSessao(), 1);
+    QCOMPARE(elemento<Moldura>(qPrintable(QStringLiteral("Shape%1").arg(escolhido + 1)))->cor(), Amarelo);
+    QVERIFY(elemento<QWidget>("pJogo")->isVisible());
+    QCOMPARE(elemento<QLabel>("lbPais")->text(), pais);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_janela->estado(), TfrmP::Estado::Normal, 10000);
+    QVERIFY(relogio.elapsed() >= TfrmP::PausaPadraoMs);
+    QVERIFY(!elemento<QWidget>("tRespostaF")->isVisible());
+    QCOMPARE(m_janela->jogo().Pergunta(), 1);
+    QVERIFY(elemento<QLabel>("lbPais")->text() != pais);
+    QVERIFY(caixas.textos().isEmpty());
+
+    // Input works again.
+    responder(false);
+    QCOMPARE(m_janela->jogo().placar().RespostasSessao(), 2);
+}
+
+void TestJanelaPrincipal::wayOutDuringPauseIsHeld_data()
+{
+    QTest::addColumn<bool>("porSair");
+    QTest::addColumn<int>("respondidas"); // answers confirmed before the one paused on
+    QTest::newRow("Sair") << true << 0;
+    QTest::newRow("close box") << false << 0;
+    QTest::newRow("Sair at the last question") << true << 19;
+    QTest::newRow("close box at the last question") << false << 19;
+}
+
+// Sair or a close request during the banner writes nothing then; it is
+// carried out when the pause ends, with the next question (or the title
+// screen) already on screen, and writes once.
+void TestJanelaPrincipal::wayOutDuringPauseIsHeld()
+{
+    QFETCH(bool, porSair);
+    QFETCH(int, respondidas);
+    m_janela = abrir(50);
+    Caixas caixas;
+    clicar(elemento<QToolButton>("btJogar"));
+    for (int q = 0; q < respondidas; ++q) {
+        responder(false);
+        confirmar();
+    }
+    responder(true);
+
+    Escritas escritas(ficheiro());
+    struct NoFim
+    {
+        int pergunta = -1;
+        bool faixa = true;
+        bool jogo = false;
+        QString pais;
+    } noFim;
+    connect(m_janela.get(), &TfrmP::fimPedido, this, [&] {
+        noFim = {m_janela->jogo().Pergunta(), elemento<QWidget>("tRespostaF")->isVisible(),
+                 elemento<QWidget>("pJogo")->isVisible(), elemento<QLabel>("lbPais")->text()};
+    });
+    QSignalSpy fim(m_janela.get(), &TfrmP::fimPedido);
+    const QString pais = elemento<QLabel>("lbPais")->text();
+
+    clicar(elemento<QToolButton>("ntOK"));
+    QCOMPARE(m_janela->estado(), TfrmP::Estado::Pausa);
+    if (porSair)
+        clicar(elemento<QToolButton>("btSair"));
+    else
+        QVERIFY(!m_janela->close());
+    clicar(elemento<QToolButton>("btSair")); // a second request changes nothing
+    QVERIFY(m_janela->isVisible());
+    QCOMPARE(escritas.contagem(), 0);
+    QCOMPARE(fim.count(), 0);
+
+    QTRY_COMPARE(fim.count(), 1);
+    QCOMPARE(escritas.contagem(), 1);
+    QCOMPARE(guardado(), qMakePair(QString::number(respondidas + 1), QStringLiteral("1")));
+    QVERIFY(!noFim.faixa);
+    if (respondidas + 1 < 20) {
+        QCOMPARE(noFim.pergunta, respondidas + 1);
+        QVERIFY(noFim.jogo);
+        QVERIFY(noFim.pais != pais);
+    } else {
+        QCOMPARE(noFim.pergunta, 0); // the title screen, and no end-of-game message
+        QVERIFY(!noFim.jogo);
+        QVERIFY(caixas.textos().isEmpty());
+    }
+    QCOMPARE(m_janela->estado(), TfrmP::Estado::Saida);
+}
+
+// A stop signal (or the session's end) during the banner does not wait for it.
+void TestJanelaPrincipal::stopSignalDuringPauseSavesAtOnce()
+{
+    m_janela = abrir(60 * 60 * 1000);
+    Caixas caixas;
+    clicar(elemento<QToolButton>("btJogar"));
+    responder(true);
+    Escritas escritas(ficheiro());
+    QSignalSpy fim(m_janela.get(), &TfrmP::fimPedido);
+    clicar(elemento<QToolButton>("ntOK"));
+    QCOMPARE(m_janela->estado(), TfrmP::Estado::Pausa);
+
+    m_janela->terminar();
+    QCOMPARE(fim.count(), 1);
+    QCOMPARE(escritas.contagem(), 1);
+    QCOMPARE(guardado(), qMakePair(QStringLiteral("1"), QStringLiteral("1")));
+    QCOMPARE(m_janela->estado(), TfrmP::Estado::Saida);
+    m_janela->terminar();
+    QVERIFY(m_janela->close());
+    QCOMPARE(escritas.contagem(), 1);
+    QCOMPARE(fim.count(), 1);
+    QVERIFY(caixas.textos().isEmpty());
+}
+
+QUORBEL_TEST_MAIN(TestJanelaPrincipal)
 #include "tst_ubandeira.moc"

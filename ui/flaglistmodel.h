@@ -29,8 +29,6 @@ public:
     // Narrows the rows by the search box's text; the view is reset afterwards.
     void narrowDown(const QString &text);
 
-    const Catalogue::FlagList &list() const { return m_list; }
-
 private:
     Catalogue::FlagList m_list;
     QFont m_nameFont; // "Arial" 12 pt, the font of every name cell

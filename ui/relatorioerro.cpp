@@ -3,11 +3,31 @@
 
 #include "relatorioerro.h"
 
+#include "ui/centrar.h"
 #include "ui/textos.h"
 
-#include <QMessageBox>
+#include <QApplication>
 
 namespace Ui {
+
+namespace {
+
+// A message box that places itself on the screen's centre once its size is
+// known, rather than over the window it belongs to.
+class CaixaCentrada : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        centrarNoEcra(this);
+    }
+};
+
+} // namespace
 
 QString textoDoErro(const QString &mensagem)
 {
@@ -16,11 +36,18 @@ QString textoDoErro(const QString &mensagem)
     return mensagem;
 }
 
-void mostrarErro(QWidget *parent, const QString &mensagem)
+void mostrarCaixa(QMessageBox::Icon icone, const QString &texto)
 {
-    QMessageBox caixa(QMessageBox::Critical, Textos::TituloAplicacao, textoDoErro(mensagem),
-                      QMessageBox::Ok, parent);
+    QWidget *dono = QApplication::activeModalWidget();
+    if (!dono)
+        dono = QApplication::activeWindow();
+    CaixaCentrada caixa(icone, Textos::TituloAplicacao, texto, QMessageBox::Ok, dono);
     caixa.exec();
+}
+
+void mostrarErro(const QString &mensagem)
+{
+    mostrarCaixa(QMessageBox::Critical, textoDoErro(mensagem));
 }
 
 } // namespace Ui

@@ -3,16 +3,19 @@
 
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
-
-class QWidget;
 
 namespace Ui {
 
+// A plain modal message box of the program: captioned with the program's
+// name, one button, centred on the screen, and owned by the window the player
+// is using (so it has no task-bar entry of its own). Returns when it is closed.
+void mostrarCaixa(QMessageBox::Icon icone, const QString &texto);
+
 // The program's error report: an error that escapes what the player asked
-// for is shown in a message box captioned with the program's name, with the
-// error icon and one OK button, and the program goes on.
-void mostrarErro(QWidget *parent, const QString &mensagem);
+// for is shown with the error icon and one OK button, and the program goes on.
+void mostrarErro(const QString &mensagem);
 
 // The text the report shows: a full stop is added when the last character
 // comes after the full stop in code order, so "...'" and "..." get none.

@@ -4,6 +4,7 @@
 #include "uLista.h"
 
 #include "catalogue/flagimagelist.h"
+#include "ui/centrar.h"
 #include "ui/flagdelegate.h"
 #include "ui/flaglistmodel.h"
 #include "ui/iconesvg.h"
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 
 namespace {
@@ -132,20 +132,8 @@ void TfrmLista::setVisible(bool visible)
 {
     if (visible && !m_placed) {
         m_placed = true;
-        centreOnScreen();
+        // Only before the first showing: then it stays where the player put it.
+        Ui::centrarNoEcra(this);
     }
     QDialog::setVisible(visible);
-}
-
-// Only before the first showing: afterwards the window stays where the player
-// put it.
-void TfrmLista::centreOnScreen()
-{
-    const QWidget *anchor = parentWidget() ? parentWidget()->window() : this;
-    const QScreen *screen = anchor->screen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }

@@ -47,7 +47,6 @@ private:
     void createPanel();
     void createGrid();
     void FormCreate();
-    void centreOnScreen();
 
     const Catalogue::FlagImageList &m_img2;
     FlagListModel *m_model = nullptr;

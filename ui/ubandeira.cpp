@@ -3,24 +3,24 @@
 
 #include "ubandeira.h"
 
+#include "catalogue/flagimagelist.h"
 #include "score/totaisstore.h"
 #include "ui/iconesvg.h"
 #include "ui/imagem.h"
-#include "ui/fontes.h"
 #include "ui/moldura.h"
-#include "ui/pausa.h"
 #include "ui/relatorioerro.h"
 #include "ui/textos.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QToolButton>
 
+#include <cstdio>
 #include <exception>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -69,24 +69,47 @@ T *painelElevado(QWidget *parent, const QString &nome, const QRect &geometria)
     return painel;
 }
 
+// What the player does to a window with mouse, keys or touch.
+bool eEntradaDoJogador(QEvent::Type tipo)
+{
+    switch (tipo) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
-TfrmP::TfrmP(Score::TotaisStore &store, Quiz::Jogo::FonteAleatoria fonte, int pausaMs,
-             QWidget *parent)
+TfrmP::TfrmP(Score::TotaisStore &store, const Catalogue::FlagImageList &img2,
+             Quiz::Jogo::FonteAleatoria fonte, int pausaMs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_store(store)
+    , m_img2(img2)
     , m_jogo(std::move(fonte))
-    , m_img2(qApp->devicePixelRatio())
-    , m_pausaMs(pausaMs)
 {
-    Ui::carregarFontes();
     setObjectName(QStringLiteral("frmP"));
     setWindowTitle(Textos::TituloAplicacao);
     setWindowIcon(IconeSvg::icone(QStringLiteral(":/art/icone.svg")));
     setFixedSize(Largura, Altura);
     setFont(tahoma(11));
-    m_pausa = new Pausa(this);
+    m_pausa.setSingleShot(true);
+    m_pausa.setTimerType(Qt::PreciseTimer);
+    m_pausa.setInterval(pausaMs);
+    connect(&m_pausa, &QTimer::timeout, this, &TfrmP::fimDaPausa);
 
     createStatusBar();
     createTopo();
@@ -208,7 +231,7 @@ void TfrmP::FormCreate()
         CriarTotais();
         LerTotais();
     } catch (const std::exception &erro) {
-        Ui::mostrarErro(nullptr, QString::fromUtf8(erro.what()));
+        Ui::mostrarErro(QString::fromUtf8(erro.what()));
     }
     Reiniciar();
     m_jogo.placar().zerarSessao();
@@ -227,32 +250,6 @@ void TfrmP::LerTotais()
 void TfrmP::GravarTotais()
 {
     m_store.GravarTotais(m_jogo.placar());
-}
-
-std::optional<QString> TfrmP::tentarGravar()
-{
-    try {
-        GravarTotais();
-        return std::nullopt;
-    } catch (const std::exception &erro) {
-        return QString::fromUtf8(erro.what());
-    }
-}
-
-bool TfrmP::gravarOuReportar()
-{
-    const std::optional<QString> erro = tentarGravar();
-    if (erro)
-        Ui::mostrarErro(this, *erro);
-    return !erro;
-}
-
-bool TfrmP::gravarAoTerminar()
-{
-    const std::optional<QString> erro = tentarGravar();
-    if (erro)
-        qWarning("%s", qPrintable(*erro));
-    return !erro;
 }
 
 void TfrmP::Reiniciar()
@@ -284,14 +281,17 @@ void TfrmP::btJogarClick()
     lbPais->setText(questao.pais);
 }
 
-void TfrmP::Image1Click() { RegistarResposta(m_jogo.escolher(0), 1); }
-void TfrmP::Image2Click() { RegistarResposta(m_jogo.escolher(1), 2); }
-void TfrmP::Image3Click() { RegistarResposta(m_jogo.escolher(2), 3); }
-void TfrmP::Image4Click() { RegistarResposta(m_jogo.escolher(3), 4); }
+void TfrmP::Image1Click() { RegistarResposta(1); }
+void TfrmP::Image2Click() { RegistarResposta(2); }
+void TfrmP::Image3Click() { RegistarResposta(3); }
+void TfrmP::Image4Click() { RegistarResposta(4); }
 
-// The answer is already counted by the game; here the chosen frame turns yellow.
-void TfrmP::RegistarResposta(bool, int n)
+// Picture n (slot n - 1) was clicked: the game counts it, right or wrong, and
+// its frame turns yellow.
+void TfrmP::RegistarResposta(int n)
 {
+    if (!m_jogo.escolher(n - 1))
+        return;
     for (std::size_t i = 0; i < Shape.size(); ++i)
         Shape[i]->setCor(int(i) == n - 1 ? CorAmarela : CorCeu);
 }
@@ -301,25 +301,76 @@ void TfrmP::ntOKClick()
     painel[1]->setText(m_jogo.placar().textoJogo());
     painel[2]->setText(m_jogo.placar().textoTotal());
 
-    if (m_jogo.Respondeu()) {
-        QPalette cores = tRespostaF->palette();
-        cores.setColor(QPalette::Window, m_jogo.Acertou() ? CorVerde : CorVermelha);
-        cores.setColor(QPalette::WindowText, Qt::white);
-        tRespostaF->setPalette(cores);
-        tRespostaF->setText(m_jogo.Acertou() ? Textos::RespostaCerta : Textos::RespostaErrada);
-        tRespostaF->show();
-        m_pausa->esperar(m_pausaMs);
-        tRespostaF->hide();
-        m_jogo.avancar();
-        btJogarClick();
-    } else {
+    switch (m_jogo.confirmar()) {
+    case Quiz::Jogo::Resposta::SemResposta:
         mensagem(Textos::EscolheResposta);
+        break;
+    case Quiz::Jogo::Resposta::Certa:
+        comecarPausa(true);
+        break;
+    case Quiz::Jogo::Resposta::Errada:
+        comecarPausa(false);
+        break;
     }
+}
 
-    if (m_jogo.terminou()) {
+// The banner goes up and the window waits, painting but taking no input.
+void TfrmP::comecarPausa(bool certa)
+{
+    QPalette cores = tRespostaF->palette();
+    cores.setColor(QPalette::Window, certa ? CorVerde : CorVermelha);
+    cores.setColor(QPalette::WindowText, Qt::white);
+    tRespostaF->setPalette(cores);
+    tRespostaF->setText(certa ? Textos::RespostaCerta : Textos::RespostaErrada);
+    tRespostaF->show();
+
+    m_estado = Estado::Pausa;
+    qApp->installEventFilter(this);
+    m_pausa.start();
+}
+
+// The rest of OK, once the banner has been up for the pause: the next
+// question, or the title screen and the end-of-game message. A way out the
+// player asked for meanwhile comes first.
+void TfrmP::fimDaPausa()
+{
+    if (m_estado != Estado::Pausa)
+        return;
+    qApp->removeEventFilter(this);
+    m_estado = Estado::Normal;
+
+    tRespostaF->hide();
+    const bool fim = m_jogo.avancar() == Quiz::Jogo::Seguinte::FimDoJogo;
+    if (fim)
         Reiniciar();
+    else
+        btJogarClick();
+
+    if (cumprirSaidaPendente())
+        return;
+    if (fim)
         mensagem(Textos::JogoTerminado);
-    }
+}
+
+// Carries out the Sair or close request held during the pause. Returns
+// whether the window is now leaving.
+bool TfrmP::cumprirSaidaPendente()
+{
+    const SaidaPendente pendente = std::exchange(m_saidaPendente, SaidaPendente::Nenhuma);
+    if (pendente == SaidaPendente::Sair)
+        btSairClick();
+    else if (pendente == SaidaPendente::Fechar)
+        close();
+    return m_estado == Estado::Saida;
+}
+
+bool TfrmP::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_estado != Estado::Pausa || !eEntradaDoJogador(event->type()) || !watched->isWidgetType())
+        return false;
+    auto *alvo = static_cast<QWidget *>(watched);
+    // Sair is let through so that it can be held.
+    return alvo->window() == this && alvo != btSair;
 }
 
 void TfrmP::btPararClick()
@@ -333,29 +384,73 @@ void TfrmP::btCheckClick()
         m_frmLista->exec();
 }
 
+// Saves, then ends. When the store refuses, its error escapes to the error
+// report and the player stays in the game.
 void TfrmP::btSairClick()
 {
-    if (gravarOuReportar())
-        Q_EMIT fimPedido();
-}
-
-bool TfrmP::FormClose()
-{
-    return gravarOuReportar();
-}
-
-void TfrmP::closeEvent(QCloseEvent *event)
-{
-    if (!FormClose()) {
-        event->ignore();
+    if (m_estado == Estado::Pausa) {
+        if (m_saidaPendente == SaidaPendente::Nenhuma)
+            m_saidaPendente = SaidaPendente::Sair;
         return;
     }
-    event->accept();
+    if (m_estado == Estado::Saida)
+        return;
+    GravarTotais();
+    sair();
+}
+
+void TfrmP::FormClose()
+{
+    GravarTotais();
+}
+
+// Refused until FormClose has saved: if it throws, the error report shows the
+// store's error and the window stays open.
+void TfrmP::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    switch (m_estado) {
+    case Estado::Pausa:
+        if (m_saidaPendente == SaidaPendente::Nenhuma)
+            m_saidaPendente = SaidaPendente::Fechar;
+        return;
+    case Estado::Saida:
+        event->accept();
+        return;
+    case Estado::Normal:
+        FormClose();
+        event->accept();
+        sair();
+        return;
+    }
+}
+
+void TfrmP::terminar()
+{
+    if (m_estado == Estado::Saida)
+        return;
+    m_pausa.stop();
+    qApp->removeEventFilter(this);
+    try {
+        GravarTotais();
+    } catch (const std::exception &erro) {
+        const Score::Placar &p = m_jogo.placar();
+        std::fprintf(stderr,
+                     "%s: %s (por gravar: %d respostas deste jogo, %d certas)\n",
+                     qPrintable(Textos::TituloAplicacao), erro.what(), int(p.RespostasSessao()),
+                     int(p.CertasSessao()));
+        std::fflush(stderr);
+    }
+    sair();
+}
+
+void TfrmP::sair()
+{
+    m_estado = Estado::Saida;
     Q_EMIT fimPedido();
 }
 
 void TfrmP::mensagem(const QString &texto)
 {
-    QMessageBox caixa(QMessageBox::NoIcon, Textos::TituloAplicacao, texto, QMessageBox::Ok, this);
-    caixa.exec();
+    Ui::mostrarCaixa(QMessageBox::NoIcon, texto);
 }

@@ -3,27 +3,40 @@
 
 #pragma once
 
-#include "catalogue/flagimagelist.h"
 #include "quiz/jogo.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class QDialog;
 class QLabel;
 class QToolButton;
 class Imagem;
 class Moldura;
-class Pausa;
 
+namespace Catalogue {
+class FlagImageList;
+}
 namespace Score {
 class TotaisStore;
 }
 
 // The main window: title screen, the game's question panel and the status bar
 // with the scores. It shows what the game says and forwards clicks to it.
+//
+// The window is in one of three states:
+// - Normal: the player plays; every handler runs as it is clicked.
+// - Pausa: the right/wrong banner is up for pausaMs after OK. The player's
+//   clicks and keys in this window are dropped; Sair and a close request are
+//   held and carried out when the pause ends, with the next question (or the
+//   title screen) already shown.
+// - Saida: the totals are saved for leaving and fimPedido was sent; nothing is
+//   saved again and any further close request is simply accepted.
+//
+// Errors the store throws from Sair or a close request are left to the
+// application's error report; the window then stays open and in Normal.
 class TfrmP : public QWidget
 {
     Q_OBJECT
@@ -31,28 +44,32 @@ class TfrmP : public QWidget
 public:
     static constexpr int PausaPadraoMs = 1000;
 
-    // store keeps the all-time totals; fonte deals every new deck; pausaMs is
-    // how long the right/wrong banner stays up.
-    explicit TfrmP(Score::TotaisStore &store,
-                   Quiz::Jogo::FonteAleatoria fonte = &Quiz::Baralho::geradorDoRelogio,
-                   int pausaMs = PausaPadraoMs, QWidget *parent = nullptr);
+    enum class Estado { Normal, Pausa, Saida };
+
+    // store keeps the all-time totals; img2 are the flag pictures, which must
+    // outlive the window; fonte deals every new deck; pausaMs is how long the
+    // right/wrong banner stays up.
+    TfrmP(Score::TotaisStore &store, const Catalogue::FlagImageList &img2,
+          Quiz::Jogo::FonteAleatoria fonte = &Quiz::Baralho::geradorDoRelogio,
+          int pausaMs = PausaPadraoMs, QWidget *parent = nullptr);
     ~TfrmP() override;
 
-    // The flag pictures, lent to the list window.
-    const Catalogue::FlagImageList &img2() const { return m_img2; }
     const Quiz::Jogo &jogo() const { return m_jogo; }
+    Estado estado() const { return m_estado; }
 
     // The list window that Lista opens; created after this window.
     void setFrmLista(QDialog *frmLista) { m_frmLista = frmLista; }
 
-    // Saves the totals without asking anything, for endings that cannot wait
-    // for the player (a signal to stop, the session ending). Returns whether
-    // they were written.
-    bool gravarAoTerminar();
+    // An ending the player did not ask for in this window (a stop signal, the
+    // session's end): saves the totals once, without any dialog, and sends
+    // fimPedido whatever happens. A failed save goes to standard error with
+    // the store's text and the run's answers it could not keep. Does nothing
+    // more once the window is leaving.
+    void terminar();
 
 Q_SIGNALS:
-    // The player left the program (Sair, or closing this window) and the
-    // totals are saved: the application should end now.
+    // The program should end now: the totals are saved (or, after terminar,
+    // the failure is reported). Sent once.
     void fimPedido();
 
 public Q_SLOTS:
@@ -68,18 +85,24 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class SaidaPendente { Nenhuma, Sair, Fechar };
+
     void FormCreate();
-    bool FormClose();
+    void FormClose();
     void Reiniciar();
-    void RegistarResposta(bool certa, int n);
+    void RegistarResposta(int n);
     void CriarTotais();
     void LerTotais();
     void GravarTotais();
-    std::optional<QString> tentarGravar();
-    bool gravarOuReportar();
     void mensagem(const QString &texto);
+
+    void comecarPausa(bool certa);
+    void fimDaPausa();
+    bool cumprirSaidaPendente();
+    void sair();
 
     void createTopo();
     void createDisplay();
@@ -89,10 +112,11 @@ private:
                              int left, void (TfrmP::*clique)());
 
     Score::TotaisStore &m_store;
+    const Catalogue::FlagImageList &m_img2;
     Quiz::Jogo m_jogo;
-    Catalogue::FlagImageList m_img2;
-    int m_pausaMs;
-    Pausa *m_pausa = nullptr;
+    Estado m_estado = Estado::Normal;
+    SaidaPendente m_saidaPendente = SaidaPendente::Nenhuma;
+    QTimer m_pausa;
     QDialog *m_frmLista = nullptr;
 
     QWidget *pTopo = nullptr;
