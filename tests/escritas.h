@@ -26,7 +26,7 @@ public:
         const QString pasta = QFileInfo(ficheiro).absolutePath();
         QDir().mkpath(pasta);
         if (m_fd >= 0)
-            m_valido = ::inotify_add_watch(m_fd, QFile::encodeName(pasta).constData(), IN_MOVED_TO | IN_CREATE) >= 0;
+            m_valido = ::inotify_add_watch(m_fd, QFile::encodeName(pasta).constData(), IN_MOVED_TO | IN_CREATE | IN_OPEN) >= 0;
     }
     ~Escritas()
     {
@@ -41,6 +41,20 @@ public:
     // Writes seen since this object was made.
     int contagem()
     {
+        ler();
+        return m_contagem;
+    }
+
+    // Times the file was opened (to read or write) since this object was made.
+    int aberturas()
+    {
+        ler();
+        return m_aberturas;
+    }
+
+private:
+    void ler()
+    {
         alignas(inotify_event) char buffer[4096];
         for (;;) {
             const ssize_t lidos = ::read(m_fd, buffer, sizeof buffer);
@@ -48,17 +62,20 @@ public:
                 break;
             for (ssize_t i = 0; i < lidos;) {
                 const auto *evento = reinterpret_cast<const inotify_event *>(buffer + i);
-                if (evento->len > 0 && !(evento->mask & IN_ISDIR) && QByteArray(evento->name) == m_nome)
-                    ++m_contagem;
+                if (evento->len > 0 && !(evento->mask & IN_ISDIR) && QByteArray(evento->name) == m_nome) {
+                    if (evento->mask & IN_OPEN)
+                        ++m_aberturas;
+                    else
+                        ++m_contagem;
+                }
                 i += ssize_t(sizeof(inotify_event) + evento->len);
             }
         }
-        return m_contagem;
     }
 
-private:
     QByteArray m_nome;
     int m_fd;
     bool m_valido = false;
     int m_contagem = 0;
+    int m_aberturas = 0;
 };

@@ -555,11 +555,12 @@ void TestJanelaPrincipal::wayOutDuringPauseIsHeld()
 
     clicar(elemento<QToolButton>("ntOK"));
     QCOMPARE(m_janela->estado(), TfrmP::Estado::Pausa);
-    if (porSair)
-        clicar(elemento<QToolButton>("btSair"));
-    else
-        QVERIFY(!m_janela->close());
-    clicar(elemento<QToolButton>("btSair")); // a second request changes nothing
+    for (int vez = 0; vez < 2; ++vez) { // a second request changes nothing
+        if (porSair)
+            clicar(elemento<QToolButton>("btSair"));
+        else
+            QVERIFY(!m_janela->close());
+    }
     QVERIFY(m_janela->isVisible());
     QCOMPARE(escritas.contagem(), 0);
     QCOMPARE(fim.count(), 0);
