@@ -36,7 +36,9 @@ void centrarAgora(QWidget *janela, const QMargins &margens)
         return;
     QRect quadro = QRect(QPoint(0, 0), janela->size()).marginsAdded(margens);
     quadro.moveCenter(ecra->availableGeometry().center());
-    janela->move(quadro.topLeft()); // move() places the frame's top-left corner
+    // Placed by its inside, which means the same before and after the window
+    // manager has put the frame around it.
+    janela->setGeometry(quadro.marginsRemoved(margens));
 }
 
 // Watches a window until it is first on screen, then centres it again with
