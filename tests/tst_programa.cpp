@@ -132,6 +132,11 @@ void TestPrograma::everyWayOutWritesOnceAndEnds_data()
         QGuiApplicationPrivate::instance()->commitData();
     });
     QTest::newRow("application quit") << Accao([](Programa &) { QCoreApplication::quit(); });
+    QTest::newRow("SIGTERM during the feedback banner") << Accao([](Programa &p) {
+        clicar(elemento<QToolButton>(p.frmP(), QStringLiteral("ntOK")));
+        QCOMPARE(p.frmP().estado(), TfrmP::Estado::Pausa);
+        ::raise(SIGTERM); // does not wait for the banner's second
+    });
     QTest::newRow("SIGTERM with the list open") << Accao([](Programa &p) {
         QTimer::singleShot(0, [] { ::raise(SIGTERM); });
         clicar(elemento<QToolButton>(p.frmP(), QStringLiteral("btCheck")));
@@ -162,6 +167,7 @@ void TestPrograma::everyWayOutWritesOnceAndEnds()
         QCOMPARE(correr(), 0);
         QCOMPARE(escritas.contagem(), 1);
         QCOMPARE(frmP.estado(), TfrmP::Estado::Saida);
+        QCOMPARE(frmP.jogo().Pergunta(), 0); // left on the question it was on
         escritasAoFim = escritas.contagem();
 
         // Again after the end: a late close request or signal writes nothing.
