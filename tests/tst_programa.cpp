@@ -306,7 +306,7 @@ void TestPrograma::realProgramEndsOnSignals()
     const QString erros = QString::fromUtf8(jogo.readAllStandardError());
     if (escritas == 0) {
         QVERIFY2(erros.contains(QStringLiteral("Failed to set data for 'TotalRespostas'")), qPrintable(erros));
-        QVERIFY2(erros.contains(QStringLiteral("por gravar: 0 respostas")), qPrintable(erros));
+        QVERIFY2(erros.contains(QStringLiteral("por gravar: 0 respostas desta sessão")), qPrintable(erros));
     } else {
         QVERIFY(!valor(ficheiro(), "TotalRespostas").isEmpty());
         QVERIFY(valor(ficheiro(), "TotalRespostas") != QLatin1String("abc"));

@@ -436,7 +436,7 @@ void TfrmP::terminar()
     } catch (const std::exception &erro) {
         const Score::Placar &p = m_jogo.placar();
         std::fprintf(stderr,
-                     "%s: %s (por gravar: %d respostas deste jogo, %d certas)\n",
+                     "%s: %s (por gravar: %d respostas desta sessão, %d certas)\n",
                      qPrintable(Textos::TituloAplicacao), erro.what(), int(p.RespostasSessao()),
                      int(p.CertasSessao()));
         std::fflush(stderr);
