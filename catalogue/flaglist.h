@@ -38,8 +38,8 @@ public:
     // Rows compared against the text by the last narrowDown (0 for an undo).
     int examined() const { return m_examined; }
 
-    // True when nameCell, trimmed of spaces and control characters at both
-    // ends, contains text, both upper-cased.
+    // The rule of every narrowing step: true when nameCell, trimmed of spaces
+    // and control characters at both ends, contains text, both upper-cased.
     static bool matches(const QString &nameCell, const QString &text);
 
 private:
