@@ -41,6 +41,7 @@ const QRgb Amarelo = qRgb(255, 255, 0);
 // a change to how the windows are made is made here only.
 struct Janelas
 {
+    std::unique_ptr<Catalogue::FlagImageList> img2; // outlives both windows
     std::unique_ptr<TfrmP> frmP;
     TfrmLista *frmLista = nullptr; // owned by frmP
 };
@@ -48,8 +49,9 @@ struct Janelas
 Janelas abrirJanelas(Score::TotaisStore &store)
 {
     Janelas j;
-    j.frmP = std::make_unique<TfrmP>(store, [] { return std::mt19937(12); }, 50);
-    j.frmLista = new TfrmLista(j.frmP->img2(), j.frmP.get());
+    j.img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
+    j.frmP = std::make_unique<TfrmP>(store, *j.img2, [] { return std::mt19937(12); }, 50);
+    j.frmLista = new TfrmLista(*j.img2, j.frmP.get());
     j.frmP->setFrmLista(j.frmLista);
     return j;
 }
@@ -129,6 +131,7 @@ void TestEscala::init()
 
 void TestEscala::cleanup()
 {
+    m_janelas.frmP.reset(); // the windows go before the pictures they borrow
     m_janelas = {};
     m_store.reset();
 }
@@ -186,7 +189,7 @@ void TestEscala::flagsDrawnFromTheirPictures()
             ++k;
         QVERIFY(k < Catalogue::NumeroPaises);
         QImage picture;
-        QVERIFY(m_janelas.frmP->img2().GetBitmap(k, picture));
+        QVERIFY(m_janelas.img2->GetBitmap(k, picture));
         imagem(1)->setImagem(picture);
     }
     const QImage img = ecra(m_janelas.frmP.get());
@@ -280,7 +283,7 @@ void TestEscala::listFlagsAndScrollBarThumb()
     // The top row's flag: centred in its cell, within a pixel.
     const QModelIndex celula = GL->model()->index(0, 0);
     QImage picture;
-    QVERIFY(m_janelas.frmP->img2().GetBitmap(celula.data(FlagListModel::CountryRole).toInt(),
+    QVERIFY(m_janelas.img2->GetBitmap(celula.data(FlagListModel::CountryRole).toInt(),
                                               picture));
     QRect alvo(QPoint(0, 0), QSize(120, 80));
     alvo.moveCenter(GL->visualRect(celula).center());
