@@ -6,6 +6,7 @@
 #include "ui/flaglistmodel.h"
 #include "ui/uLista.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void sairWithEmptyBoxNarrowsNothing();
     void keysDoNotClose();
     void keepsItsPlaceBetweenOpenings();
+    void screenReaderNames();
 };
 
 void TestLista::firstOpening()
@@ -330,6 +332,32 @@ void TestLista::keepsItsPlaceBetweenOpenings()
         l.w->move(first + QPoint(-37, 23));
     });
     l.openModal([&] { QCOMPARE(l.w->pos(), first + QPoint(-37, 23)); });
+}
+
+// What a screen reader says: the search box has a name, every name cell is
+// the country's plain name (no padding) and every picture cell says whose flag
+// it shows.
+void TestLista::screenReaderNames()
+{
+    Lista l;
+    QAccessibleInterface *caixa = QAccessible::queryAccessibleInterface(l.Edit1);
+    QVERIFY(caixa);
+    QCOMPARE(caixa->role(), QAccessible::EditableText);
+    QCOMPARE(caixa->text(QAccessible::Name), QStringLiteral("Pesquisar país"));
+
+    QAccessibleInterface *grelha = QAccessible::queryAccessibleInterface(l.GL);
+    QVERIFY(grelha && grelha->tableInterface());
+    QAccessibleTableInterface *tabela = grelha->tableInterface();
+    QCOMPARE(tabela->rowCount(), N);
+    const QStringList nomes = l.names();
+    for (int r = 0; r < N; ++r) {
+        QAccessibleInterface *bandeira = tabela->cellAt(r, 0);
+        QAccessibleInterface *nome = tabela->cellAt(r, 1);
+        QVERIFY(bandeira && nome);
+        QCOMPARE(nome->text(QAccessible::Name), nomes.at(r));
+        QCOMPARE(bandeira->text(QAccessible::Name), QStringLiteral("Bandeira: ") + nomes.at(r));
+    }
+    QCOMPARE(tabela->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Afeganistão"));
 }
 
 QTEST_MAIN(TestLista)

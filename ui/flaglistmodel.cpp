@@ -3,6 +3,9 @@
 
 #include "flaglistmodel.h"
 
+#include "catalogue/paises.h"
+#include "ui/textos.h"
+
 #include <QFont>
 
 FlagListModel::FlagListModel(QObject *parent)
@@ -28,6 +31,12 @@ QVariant FlagListModel::data(const QModelIndex &index, int role) const
     const int row = index.row();
     if (role == CountryRole)
         return m_list.country(row);
+    if (role == Qt::AccessibleTextRole) {
+        // Read out as the country's plain name, without the cell's padding;
+        // the picture cell says whose flag it shows.
+        const QString nome = Catalogue::nomePais(m_list.country(row));
+        return index.column() == 0 ? Textos::NomeBandeiraDe.arg(nome) : nome;
+    }
     if (index.column() != 1)
         return {}; // the picture cell never shows its number
     switch (role) {

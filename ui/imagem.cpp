@@ -5,6 +5,7 @@
 
 #include "ui/pinturaempixeis.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,6 +23,23 @@ void Imagem::setImagem(const QImage &imagem)
         resize(m_imagem.deviceIndependentSize().toSize());
     setAttribute(Qt::WA_OpaquePaintEvent, !m_imagem.isNull());
     update();
+}
+
+void Imagem::setEscolhida(bool escolhida)
+{
+    if (escolhida == m_escolhida)
+        return;
+    m_escolhida = escolhida;
+    QAccessible::State mudou;
+    mudou.checked = true;
+    QAccessibleStateChangeEvent evento(this, mudou);
+    QAccessible::updateAccessibility(&evento);
+}
+
+void Imagem::clicar()
+{
+    if (isVisible() && isEnabled())
+        Q_EMIT clicked();
 }
 
 void Imagem::paintEvent(QPaintEvent *)

@@ -19,6 +19,15 @@ public:
     // Keeps its own copy and takes the picture's size, keeping its top-left.
     void setImagem(const QImage &imagem);
 
+    // Whether this is the flag the player chose last; screen readers read it
+    // as the option's checked state.
+    bool escolhida() const { return m_escolhida; }
+    void setEscolhida(bool escolhida);
+
+    // A click as the mouse gives it, for keys and screen readers. A picture
+    // that is not on screen cannot be clicked.
+    void clicar();
+
 Q_SIGNALS:
     void clicked();
 
@@ -30,4 +39,5 @@ protected:
 private:
     QImage m_imagem;
     bool m_premido = false;
+    bool m_escolhida = false;
 };

@@ -26,4 +26,12 @@ inline const QString DicaSair = QStringLiteral("Sair");
 inline const QString DicaLista = QStringLiteral("Lista");
 inline const QString DicaOk = QStringLiteral("Ok e Seguinte");
 
+// What a screen reader says of the elements that show no text of their own.
+// A flag option is named by its place, never by its country: that would give
+// the answer away.
+inline const QString NomeOpcao = QStringLiteral("Bandeira %1");
+inline const QString NomePesquisa = QStringLiteral("Pesquisar país");
+inline const QString NomeGrelha = QStringLiteral("Bandeiras dos países");
+inline const QString NomeBandeiraDe = QStringLiteral("Bandeira: %1");
+
 } // namespace Textos

@@ -70,12 +70,14 @@ void TfrmLista::createPanel()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(128, 20, 113, 24);
     Edit1->setFont(QFont(QStringLiteral("Tahoma"), 10));
+    Edit1->setAccessibleName(Textos::NomePesquisa);
 }
 
 void TfrmLista::createGrid()
 {
     GL = new QTableView(this);
     GL->setObjectName(QStringLiteral("GL"));
+    GL->setAccessibleName(Textos::NomeGrelha);
     GL->setGeometry(0, AlturaPainel, Largura, Altura - AlturaPainel);
     GL->horizontalHeader()->hide();
     GL->verticalHeader()->hide();

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace Ui {
+
+// Teaches screen readers the parts of the windows that are painted rather
+// than standard widgets: the main window is a window, each flag option a
+// button that can be pressed and says whether it is the chosen one, and the
+// coloured frames behind the flags are decoration, left out. Call once, before
+// the first window is shown.
+void instalarAcessibilidade();
+
+// Has a screen reader read texto out now, as the text of widget w (the banner
+// that says whether an answer was right).
+void anunciar(QWidget *w, const QString &texto);
+
+} // namespace Ui
