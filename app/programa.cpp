@@ -4,6 +4,7 @@
 #include "programa.h"
 
 #include "app/sinaisdeterminar.h"
+#include "ui/acessibilidade.h"
 #include "ui/centrar.h"
 #include "ui/estilo.h"
 #include "ui/fontes.h"
@@ -29,6 +30,7 @@ Programa::Programa()
     qApp->setQuitOnLastWindowClosed(false);
     Ui::carregarFontes();
     Ui::aplicarEstilo(QStringLiteral("Sky"));
+    Ui::instalarAcessibilidade();
 
     m_frmP = std::make_unique<TfrmP>(m_store, m_img2);
     m_frmLista = new TfrmLista(m_img2, m_frmP.get());

@@ -5,6 +5,7 @@
 
 #include "catalogue/flagimagelist.h"
 #include "score/totaisstore.h"
+#include "ui/acessibilidade.h"
 #include "ui/iconesvg.h"
 #include "ui/imagem.h"
 #include "ui/moldura.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -188,6 +190,7 @@ void TfrmP::createJogo()
     for (int s = 0; s < 4; ++s) {
         auto *imagem = new Imagem(pJogo);
         imagem->setObjectName(QStringLiteral("Image%1").arg(s + 1));
+        imagem->setAccessibleName(Textos::NomeOpcao.arg(s + 1));
         imagem->setGeometry(imagemLeft[s], 126, Catalogue::FlagImageList::Width,
                             Catalogue::FlagImageList::Height);
         connect(imagem, &Imagem::clicked, this, cliques[s]);
@@ -264,6 +267,8 @@ void TfrmP::Reiniciar()
 
 void TfrmP::btJogarClick()
 {
+    if (!aceitaJogador())
+        return;
     pDisplay->hide();
     pJogo->show();
     btParar->show();
@@ -271,6 +276,8 @@ void TfrmP::btJogarClick()
     btCheck->hide();
     for (Moldura *moldura : Shape)
         moldura->setCor(CorCeu);
+    for (Imagem *imagem : Image)
+        imagem->setEscolhida(false);
 
     const Quiz::Questao questao = m_jogo.mostrarPergunta();
     for (std::size_t s = 0; s < Image.size(); ++s) {
@@ -292,12 +299,16 @@ void TfrmP::RegistarResposta(int n)
 {
     if (!m_jogo.escolher(n - 1))
         return;
-    for (std::size_t i = 0; i < Shape.size(); ++i)
+    for (std::size_t i = 0; i < Shape.size(); ++i) {
         Shape[i]->setCor(int(i) == n - 1 ? CorAmarela : CorCeu);
+        Image[i]->setEscolhida(int(i) == n - 1);
+    }
 }
 
 void TfrmP::ntOKClick()
 {
+    if (!aceitaJogador())
+        return;
     painel[1]->setText(m_jogo.placar().textoJogo());
     painel[2]->setText(m_jogo.placar().textoTotal());
 
@@ -321,8 +332,10 @@ void TfrmP::comecarPausa(bool certa)
     cores.setColor(QPalette::Window, certa ? CorVerde : CorVermelha);
     cores.setColor(QPalette::WindowText, Qt::white);
     tRespostaF->setPalette(cores);
-    tRespostaF->setText(certa ? Textos::RespostaCerta : Textos::RespostaErrada);
+    const QString &texto = certa ? Textos::RespostaCerta : Textos::RespostaErrada;
+    tRespostaF->setText(texto);
     tRespostaF->show();
+    Ui::anunciar(tRespostaF, texto);
 
     m_estado = Estado::Pausa;
     qApp->installEventFilter(this);
@@ -375,13 +388,36 @@ bool TfrmP::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmP::btPararClick()
 {
-    Reiniciar();
+    if (aceitaJogador())
+        Reiniciar();
 }
 
 void TfrmP::btCheckClick()
 {
-    if (m_frmLista)
+    if (m_frmLista && aceitaJogador())
         m_frmLista->exec();
+}
+
+void TfrmP::keyPressEvent(QKeyEvent *event)
+{
+    // A key held down is one press, not a stream of answers; with Ctrl, Alt
+    // or Meta it is meant for something else.
+    const bool simples = !event->isAutoRepeat()
+            && (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0;
+    const bool confirma = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space;
+    const int n = event->key() - Qt::Key_0;
+    if (!simples || !aceitaJogador()) {
+        QWidget::keyPressEvent(event);
+    } else if (pJogo->isVisible() && n >= 1 && n <= int(Image.size())) {
+        Image[std::size_t(n - 1)]->clicar();
+    } else if (pJogo->isVisible() && confirma) {
+        ntOK->click();
+    } else if (btJogar->isVisible() && confirma) {
+        btJogar->click();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 // Saves, then ends. When the store refuses, its error escapes to the error

@@ -86,6 +86,10 @@ public Q_SLOTS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Keys for the whole window, since nothing in it takes the focus: 1 to 4
+    // choose a flag as a click does; Return, Enter and Space press OK on a
+    // question and Jogar on the title screen.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum class SaidaPendente { Nenhuma, Sair, Fechar };
@@ -98,6 +102,7 @@ private:
     void LerTotais();
     void GravarTotais();
     void mensagem(const QString &texto);
+    bool aceitaJogador() const { return m_estado == Estado::Normal; }
 
     void comecarPausa(bool certa);
     void fimDaPausa();
