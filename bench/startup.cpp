@@ -20,6 +20,8 @@
 //                                        (internal) one launch that reports
 //                                        its resident memory at each stage
 
+#include "app/aplicacao.h"
+#include "app/desktop.h"
 #include "app/programa.h"
 #include "ui/textos.h"
 #include "ui/uLista.h"
@@ -129,16 +131,22 @@ enum class Tipo { Vazia, ComTexto, Jogo, MemoriaVazia, MemoriaTexto, MemoriaJogo
 
 int umArranque(int argc, char *argv[], Tipo tipo)
 {
-    QApplication::setOrganizationName(QStringLiteral("Quorbel"));
-    QApplication::setApplicationName(Textos::TituloAplicacao);
-    QApplication app(argc, argv);
+    const bool jogo = tipo == Tipo::Jogo || tipo == Tipo::MemoriaJogo;
     const bool memoria =
         tipo == Tipo::MemoriaVazia || tipo == Tipo::MemoriaTexto || tipo == Tipo::MemoriaJogo;
+
+    // The game starts as main() starts it; the baselines are plain Qt.
+    QApplication::setOrganizationName(QStringLiteral("Quorbel"));
+    QApplication::setApplicationName(Textos::TituloAplicacao);
+    std::unique_ptr<QApplication> app = jogo ? std::make_unique<Aplicacao>(argc, argv)
+                                             : std::make_unique<QApplication>(argc, argv);
+    if (jogo)
+        integrarNoDesktop();
 
     std::unique_ptr<Programa> programa;
     std::unique_ptr<QWidget> simples;
     std::vector<Percurso::Etapa> etapas;
-    if (tipo == Tipo::Jogo || tipo == Tipo::MemoriaJogo) {
+    if (jogo) {
         programa = std::make_unique<Programa>();
         etapas.push_back({"title", [&]() -> QWidget * {
             programa->mostrar();
@@ -172,7 +180,7 @@ int umArranque(int argc, char *argv[], Tipo tipo)
 
     Percurso percurso(std::move(etapas), memoria ? relatarMemoria : relatarPintura);
     percurso.iniciar();
-    app.exec();
+    app->exec();
     return 0;
 }
 
