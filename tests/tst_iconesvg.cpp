@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/iconedoprograma.h"
 #include "ui/iconesvg.h"
 
 #include <QApplication>
@@ -21,21 +22,25 @@ private Q_SLOTS:
 void TestIconeSvg::drawsAsQtsOwnSvgIcons_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("janela"); // the program icon as the windows carry it
     for (const char *name : {"jogar", "parar", "sair", "lista", "ok", "icone"})
-        QTest::newRow(name) << QStringLiteral(":/art/%1.svg").arg(QLatin1String(name));
+        QTest::newRow(name) << QStringLiteral(":/art/%1.svg").arg(QLatin1String(name)) << false;
+    QTest::newRow("window icon") << QStringLiteral(":/art/icone.svg") << true;
 }
 
 // Every glyph and the program icon look exactly as Qt's SVG icon engine draws
 // them: at the sizes the buttons and the window manager ask for, on plain and
 // dense screens, enabled, under the mouse, selected and disabled, whether
 // drawn as a pixmap or painted straight into a widget, and a second time from
-// what the icon kept.
+// what the icon kept. The program icon on the windows, decoded from the PNGs
+// rendered at build time, looks the same.
 void TestIconeSvg::drawsAsQtsOwnSvgIcons()
 {
     QFETCH(QString, path);
+    QFETCH(bool, janela);
 
     const QIcon qt(path);
-    const QIcon ours = IconeSvg::icone(path);
+    const QIcon ours = janela ? IconeDoPrograma::icone() : IconeSvg::icone(path);
     QVERIFY(!ours.isNull());
     const QSize sizes[] = {{16, 16}, {32, 32}, {64, 64}, {128, 128}, {40, 32}, {20, 37}};
     const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};

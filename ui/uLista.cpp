@@ -7,6 +7,7 @@
 #include "ui/centrar.h"
 #include "ui/flagdelegate.h"
 #include "ui/flaglistmodel.h"
+#include "ui/iconedoprograma.h"
 #include "ui/iconesvg.h"
 #include "ui/textos.h"
 
@@ -34,7 +35,7 @@ TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLista"));
     setWindowTitle(Textos::TituloLista);
-    setWindowIcon(IconeSvg::icone(QStringLiteral(":/art/icone.svg")));
+    setWindowIcon(IconeDoPrograma::icone());
     setFixedSize(Largura, Altura);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 
