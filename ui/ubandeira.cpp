@@ -6,6 +6,7 @@
 #include "catalogue/flagimagelist.h"
 #include "score/totaisstore.h"
 #include "ui/acessibilidade.h"
+#include "ui/iconedoprograma.h"
 #include "ui/iconesvg.h"
 #include "ui/imagem.h"
 #include "ui/moldura.h"
@@ -105,7 +106,7 @@ TfrmP::TfrmP(Score::TotaisStore &store, const Catalogue::FlagImageList &img2,
 {
     setObjectName(QStringLiteral("frmP"));
     setWindowTitle(Textos::TituloAplicacao);
-    setWindowIcon(IconeSvg::icone(QStringLiteral(":/art/icone.svg")));
+    setWindowIcon(IconeDoPrograma::icone());
     setFixedSize(Largura, Altura);
     setFont(tahoma(11));
     m_pausa.setSingleShot(true);
