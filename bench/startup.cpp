@@ -8,7 +8,9 @@
 // painted, for the game's title screen and, as baselines, for a bare window,
 // empty and with one line of text (any window with text pays for loading the
 // system's fonts once). Each kind is launched many times in fresh processes,
-// in turn, and the medians are compared.
+// in turn, and the medians are compared. The game starts as main() starts it:
+// its application object, the desktop integration (with the toolkit's
+// translation), then the start-up object.
 //
 // Memory: the resident set of the game on its painted title screen, after the
 // first question is shown and with the list window open and scrolled to its
