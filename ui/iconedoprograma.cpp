@@ -5,25 +5,12 @@
 
 #include "ui/iconesvg.h"
 
-#include <QFile>
-#include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
 namespace {
 
 const QString Svg = QStringLiteral(":/art/icone.svg");
-
-// The PNG rendered at build time for a square of this many pixels, or an
-// empty name when there is none.
-QString png(const QSize &size)
-{
-    if (size.width() != size.height())
-        return {};
-    const QString path = QStringLiteral(":/icone/%1.png").arg(size.width());
-    return QFile::exists(path) ? path : QString();
-}
 
 } // namespace
 
@@ -60,24 +47,14 @@ QIconEngine &IconeDoPrograma::desenho()
 
 QSize IconeDoPrograma::actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
-    if (!png(size).isEmpty())
-        return size;
     return desenho().actualSize(size, mode, state);
 }
 
 QPixmap IconeDoPrograma::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
     if (mode == QIcon::Normal) {
-        if (const QString path = png(size); !path.isEmpty()) {
-            QImageReader reader(path, "png");
-            reader.setAutoDetectImageFormat(false);
-            QImage image = reader.read();
-            if (!image.isNull()) {
-                // The SVG is drawn into premultiplied pixels; so are these.
-                image.convertTo(QImage::Format_ARGB32_Premultiplied);
-                return QPixmap::fromImage(std::move(image));
-            }
-        }
+        if (const QString png = IconeSvg::png(Svg, size); !png.isEmpty())
+            return IconeSvg::lerPng(png);
     }
     return desenho().pixmap(size, mode, state);
 }

@@ -12,7 +12,7 @@
 // window, at 16, 32, 64 and 128 pixels (twice that on a dense screen); those
 // sizes are PNGs rendered from the icon's SVG when the program is built, with
 // the same renderer, so they are decoded rather than drawn and are not kept
-// afterwards. Any other size or mode is drawn from the SVG by IconeSvg.
+// afterwards. Any other size or mode is IconeSvg's.
 class IconeDoPrograma : public QIconEngine
 {
 public:

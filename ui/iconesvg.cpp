@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -45,9 +46,20 @@ QSvgRenderer &IconeSvg::renderer()
     return *m_renderer;
 }
 
+QString IconeSvg::png(const QString &svg, const QSize &size)
+{
+    if (size.width() != size.height() || !svg.endsWith(QLatin1String(".svg")))
+        return {};
+    const QString path = svg.chopped(4) + QStringLiteral("-%1.png").arg(size.width());
+    return QFile::exists(path) ? path : QString();
+}
+
 // The largest size within the given one that keeps the drawing's proportions.
 QSize IconeSvg::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
 {
+    // Only square drawings have PNGs, so such a size is the drawing's own.
+    if (!png(m_path, size).isEmpty())
+        return size;
     if (!renderer().isValid())
         return {};
     QSize actual = renderer().defaultSize();
@@ -65,11 +77,7 @@ QPixmap IconeSvg::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state
     if (const auto kept = m_pixmaps.constFind(key); kept != m_pixmaps.cend())
         return *kept;
 
-    QPixmap drawn(actual);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    renderer().render(&painter);
-    painter.end();
+    QPixmap drawn = desenho(actual);
     // A disabled or selected icon is the style's variation on the drawing.
     QStyleOption option(0);
     option.palette = QGuiApplication::palette();
@@ -78,6 +86,28 @@ QPixmap IconeSvg::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state
         drawn = generated;
     m_pixmaps.insert(key, drawn);
     return drawn;
+}
+
+QPixmap IconeSvg::desenho(const QSize &actual)
+{
+    if (const QString path = png(m_path, actual); !path.isEmpty())
+        return lerPng(path);
+    QPixmap drawn(actual);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    renderer().render(&painter);
+    painter.end();
+    return drawn;
+}
+
+QPixmap IconeSvg::lerPng(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    // The SVG is drawn into premultiplied pixels; so are these.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(std::move(image));
 }
 
 void IconeSvg::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)

@@ -17,7 +17,9 @@ class QSvgRenderer;
 // once: the file is read and parsed the first time the icon is drawn (never
 // for a widget that stays hidden) and each size and mode is drawn once, where
 // Qt's engine parses the file again for every new size and for every check
-// along the way.
+// along the way. Where the build rendered the drawing at a size into a PNG
+// beside it (":/art/ok.svg" at 32 pixels is ":/art/ok-32.png"), that size is
+// decoded from the PNG, the SVG left unparsed.
 class IconeSvg : public QIconEngine
 {
 public:
@@ -35,8 +37,16 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                QIcon::State state) override;
 
+    // The PNG the build rendered from the SVG file svg for a square of this
+    // size, or an empty name when there is none. Only square drawings have
+    // them.
+    static QString png(const QString &svg, const QSize &size);
+    // That PNG in the pixels that drawing the SVG gives.
+    static QPixmap lerPng(const QString &png);
+
 private:
     QSvgRenderer &renderer();
+    QPixmap desenho(const QSize &actual);
 
     QString m_path;
     std::unique_ptr<QSvgRenderer> m_renderer;
