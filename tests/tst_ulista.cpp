@@ -128,6 +128,7 @@ void TestLista::firstOpening()
         QCOMPARE(l.GL->verticalScrollBar()->value(), 0);
         QCOMPARE(l.GL->rowAt(0), 0);
         QVERIFY(l.Edit1->text().isEmpty());
+        QCOMPARE(l.Edit1->font(), QFont(QStringLiteral("Tahoma"), 10));
         QVERIFY(l.Sair->text().isEmpty());
         QCOMPARE(l.Sair->focusPolicy(), Qt::NoFocus);
     });

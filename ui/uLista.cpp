@@ -70,7 +70,7 @@ void TfrmLista::createPanel()
     Edit1 = new QLineEdit(Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(128, 20, 113, 24);
-    Edit1->setFont(QFont(QStringLiteral("Tahoma"), 10));
+    // Its font is set on the first showing (setVisible).
     Edit1->setAccessibleName(Textos::NomePesquisa);
 }
 
@@ -133,10 +133,13 @@ void TfrmLista::keyPressEvent(QKeyEvent *event)
 
 void TfrmLista::setVisible(bool visible)
 {
-    if (visible && !m_placed) {
-        m_placed = true;
+    if (visible && !m_shown) {
+        m_shown = true;
         // Only before the first showing: then it stays where the player put it.
         Ui::centrarNoEcra(this);
+        // The search box's letters, in a size nothing else on screen uses:
+        // loading that font waits for the list, off the program's start-up.
+        Edit1->setFont(QFont(QStringLiteral("Tahoma"), 10));
     }
     QDialog::setVisible(visible);
 }

@@ -50,7 +50,7 @@ private:
 
     const Catalogue::FlagImageList &m_img2;
     FlagListModel *m_model = nullptr;
-    bool m_placed = false;
+    bool m_shown = false;
 
     QFrame *Panel1 = nullptr;
     QTableView *GL = nullptr;
