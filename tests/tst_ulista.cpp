@@ -4,6 +4,7 @@
 #include "catalogue/flagimagelist.h"
 #include "catalogue/paises.h"
 #include "ui/flaglistmodel.h"
+#include "ui/fontes.h"
 #include "ui/uLista.h"
 
 #include <QAccessible>
@@ -128,7 +129,7 @@ void TestLista::firstOpening()
         QCOMPARE(l.GL->verticalScrollBar()->value(), 0);
         QCOMPARE(l.GL->rowAt(0), 0);
         QVERIFY(l.Edit1->text().isEmpty());
-        QCOMPARE(l.Edit1->font(), QFont(QStringLiteral("Tahoma"), 10));
+        QCOMPARE(l.Edit1->font(), QFont(Ui::familiaTahoma(), 10));
         QVERIFY(l.Sair->text().isEmpty());
         QCOMPARE(l.Sair->focusPolicy(), Qt::NoFocus);
     });

@@ -4,14 +4,41 @@
 #include "fontes.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QString>
 #include <QStringList>
 
 namespace Ui {
 
+namespace {
+
+QString &familia()
+{
+    static QString nome = QStringLiteral("Tahoma");
+    return nome;
+}
+
+} // namespace
+
 void carregarFontes()
 {
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    const QStringList substitutos = {QStringLiteral("DejaVu Sans Condensed"),
+                                     QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), substitutos);
+    familia() = QStringLiteral("Tahoma");
+    if (!QFontDatabase::hasFamily(familia())) {
+        for (const QString &substituto : substitutos) {
+            if (QFontDatabase::hasFamily(substituto)) {
+                familia() = substituto;
+                break;
+            }
+        }
+    }
+}
+
+QString familiaTahoma()
+{
+    return familia();
 }
 
 } // namespace Ui

@@ -3,11 +3,19 @@
 
 #pragma once
 
+class QString;
+
 namespace Ui {
 
 // The windows are laid out for Tahoma. Where it is not installed, DejaVu Sans
 // Condensed, close to it in shape and width, stands in: it keeps the longest
 // country name on one line at the question's size.
 void carregarFontes();
+
+// The family the windows ask for where they want Tahoma: Tahoma where it is
+// installed, else its stand-in by its own name, so that each new font size
+// is found at once instead of after a search for a family that is not there.
+// Tahoma until carregarFontes has looked.
+QString familiaTahoma();
 
 } // namespace Ui

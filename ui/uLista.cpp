@@ -5,6 +5,7 @@
 
 #include "catalogue/flagimagelist.h"
 #include "ui/centrar.h"
+#include "ui/fontes.h"
 #include "ui/flagdelegate.h"
 #include "ui/flaglistmodel.h"
 #include "ui/iconedoprograma.h"
@@ -37,7 +38,7 @@ TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
     setWindowTitle(Textos::TituloLista);
     setWindowIcon(IconeDoPrograma::icone());
     setFixedSize(Largura, Altura);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFont(QFont(Ui::familiaTahoma(), 8));
 
     createPanel();
     createGrid();
@@ -139,7 +140,7 @@ void TfrmLista::setVisible(bool visible)
         Ui::centrarNoEcra(this);
         // The search box's letters, in a size nothing else on screen uses:
         // loading that font waits for the list, off the program's start-up.
-        Edit1->setFont(QFont(QStringLiteral("Tahoma"), 10));
+        Edit1->setFont(QFont(Ui::familiaTahoma(), 10));
     }
     QDialog::setVisible(visible);
 }
