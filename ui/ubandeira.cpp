@@ -6,6 +6,7 @@
 #include "catalogue/flagimagelist.h"
 #include "score/totaisstore.h"
 #include "ui/acessibilidade.h"
+#include "ui/fontes.h"
 #include "ui/iconedoprograma.h"
 #include "ui/iconesvg.h"
 #include "ui/imagem.h"
@@ -38,7 +39,7 @@ constexpr int Altura = 364;
 
 QFont tahoma(int pixelSize, bool bold = false)
 {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(Ui::familiaTahoma());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
