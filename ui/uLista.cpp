@@ -5,9 +5,9 @@
 
 #include "catalogue/flagimagelist.h"
 #include "ui/centrar.h"
-#include "ui/fontes.h"
 #include "ui/flagdelegate.h"
 #include "ui/flaglistmodel.h"
+#include "ui/fontes.h"
 #include "ui/iconedoprograma.h"
 #include "ui/iconesvg.h"
 #include "ui/textos.h"
