@@ -27,8 +27,11 @@ void carregarFontes()
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), substitutos);
     familia() = QStringLiteral("Tahoma");
     if (!QFontDatabase::hasFamily(familia())) {
+        // The stand-ins by their exact names: looking each up as hasFamily
+        // does would ask the system's font configuration once more for each.
+        const QStringList instaladas = QFontDatabase::families();
         for (const QString &substituto : substitutos) {
-            if (QFontDatabase::hasFamily(substituto)) {
+            if (instaladas.contains(substituto, Qt::CaseInsensitive)) {
                 familia() = substituto;
                 break;
             }
