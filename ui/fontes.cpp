@@ -44,4 +44,12 @@ QString familiaTahoma()
     return familia();
 }
 
+QFont tahoma(int pixelSize, bool bold)
+{
+    QFont font(familiaTahoma());
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace Ui

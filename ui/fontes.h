@@ -3,6 +3,7 @@
 
 #pragma once
 
+class QFont;
 class QString;
 
 namespace Ui {
@@ -17,5 +18,8 @@ void carregarFontes();
 // is found at once instead of after a search for a family that is not there.
 // Tahoma until carregarFontes has looked.
 QString familiaTahoma();
+
+// The windows' font, Tahoma or its stand-in, at a pixel size.
+QFont tahoma(int pixelSize, bool bold = false);
 
 } // namespace Ui

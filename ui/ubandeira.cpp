@@ -6,9 +6,9 @@
 #include "catalogue/flagimagelist.h"
 #include "score/totaisstore.h"
 #include "ui/acessibilidade.h"
+#include "ui/elementos.h"
 #include "ui/fontes.h"
 #include "ui/iconedoprograma.h"
-#include "ui/iconesvg.h"
 #include "ui/imagem.h"
 #include "ui/moldura.h"
 #include "ui/relatorioerro.h"
@@ -23,7 +23,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -36,64 +35,6 @@ const QColor CorVermelha(255, 0, 0);
 
 constexpr int Largura = 633;
 constexpr int Altura = 364;
-
-QFont tahoma(int pixelSize, bool bold = false)
-{
-    QFont font(Ui::familiaTahoma());
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-// A flat button showing a 32 × 32 glyph; its hint is kept as its accessible
-// name and never shown. Like every element here, it never takes the focus.
-QToolButton *botaoPlano(QWidget *parent, const QString &nome, const QString &dica,
-                        const QString &glifo)
-{
-    auto *botao = new QToolButton(parent);
-    botao->setObjectName(nome);
-    botao->setAccessibleName(dica);
-    botao->setAutoRaise(true);
-    botao->setFocusPolicy(Qt::NoFocus);
-    botao->setIcon(IconeSvg::icone(glifo));
-    botao->setIconSize(QSize(32, 32));
-    return botao;
-}
-
-// A panel with a raised bevel; T is QFrame, or QLabel for one with a caption.
-template<typename T>
-T *painelElevado(QWidget *parent, const QString &nome, const QRect &geometria)
-{
-    auto *painel = new T(parent);
-    painel->setObjectName(nome);
-    painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    painel->setGeometry(geometria);
-    if constexpr (std::is_same_v<T, QLabel>)
-        painel->setAlignment(Qt::AlignCenter);
-    return painel;
-}
-
-// What the player does to a window with mouse, keys or touch.
-bool eEntradaDoJogador(QEvent::Type tipo)
-{
-    switch (tipo) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        return true;
-    default:
-        return false;
-    }
-}
 
 } // namespace
 
@@ -109,7 +50,7 @@ TfrmP::TfrmP(Score::TotaisStore &store, const Catalogue::FlagImageList &img2,
     setWindowTitle(Textos::TituloAplicacao);
     setWindowIcon(IconeDoPrograma::icone());
     setFixedSize(Largura, Altura);
-    setFont(tahoma(11));
+    setFont(Ui::tahoma(11));
     m_pausa.setSingleShot(true);
     m_pausa.setTimerType(Qt::PreciseTimer);
     m_pausa.setInterval(pausaMs);
@@ -145,7 +86,7 @@ void TfrmP::createStatusBar()
 QToolButton *TfrmP::createBotao(const QString &nome, const QString &dica, const QString &glifo,
                                 int left, void (TfrmP::*clique)())
 {
-    QToolButton *botao = botaoPlano(pTopo, nome, dica, glifo);
+    QToolButton *botao = Ui::botaoPlano(pTopo, nome, dica, glifo);
     botao->setGeometry(left, 4, 40, 40);
     connect(botao, &QToolButton::clicked, this, clique);
     return botao;
@@ -153,7 +94,7 @@ QToolButton *TfrmP::createBotao(const QString &nome, const QString &dica, const 
 
 void TfrmP::createTopo()
 {
-    pTopo = painelElevado<QFrame>(this, QStringLiteral("pTopo"), QRect(0, 0, Largura, 50));
+    pTopo = Ui::painelElevado<QFrame>(this, QStringLiteral("pTopo"), QRect(0, 0, Largura, 50));
 
     btJogar = createBotao(QStringLiteral("btJogar"), Textos::DicaJogar,
                           QStringLiteral(":/art/jogar.svg"), 538, &TfrmP::btJogarClick);
@@ -167,14 +108,15 @@ void TfrmP::createTopo()
 
 void TfrmP::createDisplay()
 {
-    pDisplay = painelElevado<QLabel>(this, QStringLiteral("pDisplay"), QRect(0, 50, Largura, 295));
+    pDisplay = Ui::painelElevado<QLabel>(this, QStringLiteral("pDisplay"),
+                                         QRect(0, 50, Largura, 295));
     pDisplay->setText(Textos::TituloAplicacao);
-    pDisplay->setFont(tahoma(48, true));
+    pDisplay->setFont(Ui::tahoma(48, true));
 }
 
 void TfrmP::createJogo()
 {
-    pJogo = painelElevado<QFrame>(this, QStringLiteral("pJogo"), QRect(0, 50, Largura, 295));
+    pJogo = Ui::painelElevado<QFrame>(this, QStringLiteral("pJogo"), QRect(0, 50, Largura, 295));
 
     // Frames first, pictures above them: each frame shows as a coloured
     // border around its flag.
@@ -203,23 +145,25 @@ void TfrmP::createJogo()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(18, 10, 598, 33);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(tahoma(19, true));
+    Label1->setFont(Ui::tahoma(19, true));
 
     lbPais = new QLabel(Textos::PaisPorOmissao, pJogo);
     lbPais->setObjectName(QStringLiteral("lbPais"));
     lbPais->setGeometry(29, 51, 576, 50);
     lbPais->setAlignment(Qt::AlignCenter);
-    lbPais->setFont(tahoma(29, true));
+    lbPais->setFont(Ui::tahoma(29, true));
 
-    ntOK = botaoPlano(pJogo, QStringLiteral("ntOK"), Textos::DicaOk, QStringLiteral(":/art/ok.svg"));
+    ntOK = Ui::botaoPlano(pJogo, QStringLiteral("ntOK"), Textos::DicaOk,
+                          QStringLiteral(":/art/ok.svg"));
     ntOK->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ntOK->setText(Textos::Ok);
-    ntOK->setFont(tahoma(16));
+    ntOK->setFont(Ui::tahoma(16));
     ntOK->setGeometry(530, 231, 80, 40);
     connect(ntOK, &QToolButton::clicked, this, &TfrmP::ntOKClick);
 
-    tRespostaF = painelElevado<QLabel>(pJogo, QStringLiteral("tRespostaF"), QRect(162, 231, 233, 44));
-    tRespostaF->setFont(tahoma(16, true));
+    tRespostaF = Ui::painelElevado<QLabel>(pJogo, QStringLiteral("tRespostaF"),
+                                           QRect(162, 231, 233, 44));
+    tRespostaF->setFont(Ui::tahoma(16, true));
     tRespostaF->setAutoFillBackground(true);
     tRespostaF->hide();
 }
@@ -381,7 +325,8 @@ bool TfrmP::cumprirSaidaPendente()
 
 bool TfrmP::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_estado != Estado::Pausa || !eEntradaDoJogador(event->type()) || !watched->isWidgetType())
+    if (m_estado != Estado::Pausa || !Ui::eEntradaDoJogador(event->type())
+        || !watched->isWidgetType())
         return false;
     auto *alvo = static_cast<QWidget *>(watched);
     // Sair is let through so that it can be held.
