@@ -29,6 +29,10 @@ Programa::Programa()
     // The program ends when the player leaves, not when a window hides.
     qApp->setQuitOnLastWindowClosed(false);
     Ui::carregarFontes();
+    // The windows' own font is the program's: message boxes speak as the
+    // windows do, and no second face is loaded at start-up for widgets that
+    // set a font of their own only later.
+    QApplication::setFont(Ui::tahoma(11));
     Ui::aplicarEstilo(QStringLiteral("Sky"));
     Ui::instalarAcessibilidade();
 

@@ -129,7 +129,7 @@ void TestLista::firstOpening()
         QCOMPARE(l.GL->verticalScrollBar()->value(), 0);
         QCOMPARE(l.GL->rowAt(0), 0);
         QVERIFY(l.Edit1->text().isEmpty());
-        QCOMPARE(l.Edit1->font(), QFont(Ui::familiaTahoma(), 10));
+        QCOMPARE(l.Edit1->font(), Ui::tahoma(13));
         QVERIFY(l.Sair->text().isEmpty());
         QCOMPARE(l.Sair->focusPolicy(), Qt::NoFocus);
     });

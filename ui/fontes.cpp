@@ -25,16 +25,16 @@ void carregarFontes()
     const QStringList substitutos = {QStringLiteral("DejaVu Sans Condensed"),
                                      QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), substitutos);
+    // Every family by its exact name: asking hasFamily, even once, would have
+    // the system's font configuration resolve the name as an alias first.
+    const QStringList instaladas = QFontDatabase::families();
     familia() = QStringLiteral("Tahoma");
-    if (!QFontDatabase::hasFamily(familia())) {
-        // The stand-ins by their exact names: looking each up as hasFamily
-        // does would ask the system's font configuration once more for each.
-        const QStringList instaladas = QFontDatabase::families();
-        for (const QString &substituto : substitutos) {
-            if (instaladas.contains(substituto, Qt::CaseInsensitive)) {
-                familia() = substituto;
-                break;
-            }
+    if (instaladas.contains(familia(), Qt::CaseInsensitive))
+        return;
+    for (const QString &substituto : substitutos) {
+        if (instaladas.contains(substituto, Qt::CaseInsensitive)) {
+            familia() = substituto;
+            return;
         }
     }
 }

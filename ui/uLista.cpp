@@ -38,7 +38,7 @@ TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
     setWindowTitle(Textos::TituloLista);
     setWindowIcon(IconeDoPrograma::icone());
     setFixedSize(Largura, Altura);
-    setFont(QFont(Ui::familiaTahoma(), 8));
+    setFont(Ui::tahoma(11));
 
     createPanel();
     createGrid();
@@ -140,7 +140,7 @@ void TfrmLista::setVisible(bool visible)
         Ui::centrarNoEcra(this);
         // The search box's letters, in a size nothing else on screen uses:
         // loading that font waits for the list, off the program's start-up.
-        Edit1->setFont(QFont(Ui::familiaTahoma(), 10));
+        Edit1->setFont(Ui::tahoma(13));
     }
     QDialog::setVisible(visible);
 }
