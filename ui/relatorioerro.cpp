@@ -7,10 +7,16 @@
 #include "ui/textos.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace Ui {
 
 namespace {
+
+// However short its text, a box is wide enough for its title bar to show the
+// program's name whole beside the window manager's buttons.
+constexpr int LarguraMinima = 300;
 
 // A message box that places itself on the screen's centre once its size is
 // known, rather than over the window it belongs to.
@@ -42,6 +48,9 @@ void mostrarCaixa(QMessageBox::Icon icone, const QString &texto)
     if (!dono)
         dono = QApplication::activeWindow();
     CaixaCentrada caixa(icone, Textos::TituloAplicacao, texto, QMessageBox::Ok, dono);
+    if (auto *grelha = qobject_cast<QGridLayout *>(caixa.layout()))
+        grelha->addItem(new QSpacerItem(LarguraMinima, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                        grelha->rowCount(), 0, 1, grelha->columnCount());
     caixa.exec();
 }
 
