@@ -21,8 +21,7 @@ constexpr int DenseScale = 2;
 } // namespace
 
 FlagImageList::FlagImageList(qreal devicePixelRatio)
-    : m_devicePixelRatio(devicePixelRatio)
-    , m_scale(devicePixelRatio > 1.0 ? DenseScale : 1)
+    : m_scale(devicePixelRatio > 1.0 ? DenseScale : 1)
 {
 }
 

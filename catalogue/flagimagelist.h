@@ -24,7 +24,6 @@ public:
     explicit FlagImageList(qreal devicePixelRatio = 1.0);
 
     int count() const;
-    qreal devicePixelRatio() const { return m_devicePixelRatio; }
 
     // For 0 <= k < count(): makes picture a copy of flag k (logical size
     // 120 × 80) and returns true. Otherwise leaves picture untouched and
@@ -36,8 +35,7 @@ public:
     QString path(int k) const;
 
 private:
-    qreal m_devicePixelRatio;
-    int m_scale;
+    int m_scale; // 1, or 2 for the @2x artwork
 };
 
 } // namespace Catalogue
