@@ -8,6 +8,7 @@
 #include "ui/moldura.h"
 #include "ui/ubandeira.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void keysThatDoNothing_data();
     void keysThatDoNothing();
     void keysDroppedDuringThePause();
+    void heldKeyCountsOnce();
 
 private:
     void abrir(int pausaMs);
@@ -198,6 +200,19 @@ void TestTeclado::keysDroppedDuringThePause()
     for (int s = 0; s < 4; ++s)
         QCOMPARE(moldura(s), Ceu);
     QVERIFY(caixas.textos().isEmpty());
+}
+
+// A digit held down repeats; the player pressed it once, so it counts once.
+void TestTeclado::heldKeyCountsOnce()
+{
+    abrir(0);
+    tecla(Qt::Key_Return);
+    for (const bool repetida : {false, true, true, true}) {
+        QKeyEvent premida(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"), repetida);
+        QApplication::sendEvent(m_janela.get(), &premida);
+    }
+    QCOMPARE(m_janela->jogo().placar().RespostasSessao(), 1);
+    QCOMPARE(moldura(1), Amarelo);
 }
 
 QTEST_MAIN(TestTeclado)
