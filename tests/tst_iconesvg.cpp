@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/iconedoprograma.h"
 #include "ui/iconesvg.h"
 
 #include <QApplication>
@@ -40,7 +39,7 @@ void TestIconeSvg::drawsAsQtsOwnSvgIcons()
     QFETCH(bool, janela);
 
     const QIcon qt(path);
-    const QIcon ours = janela ? IconeDoPrograma::icone() : IconeSvg::icone(path);
+    const QIcon ours = janela ? IconeSvg::doPrograma() : IconeSvg::icone(path);
     QVERIFY(!ours.isNull());
     const QSize sizes[] = {{16, 16}, {32, 32}, {64, 64}, {128, 128}, {40, 32}, {20, 37}};
     const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};

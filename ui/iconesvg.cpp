@@ -11,13 +11,19 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 
-QIcon IconeSvg::icone(const QString &path)
+QIcon IconeSvg::icone(const QString &path, Guarda guarda)
 {
-    return QIcon(new IconeSvg(path));
+    return QIcon(new IconeSvg(path, guarda));
 }
 
-IconeSvg::IconeSvg(const QString &path)
+QIcon IconeSvg::doPrograma()
+{
+    return icone(QStringLiteral(":/art/icone.svg"), Guarda::SoDesenhos);
+}
+
+IconeSvg::IconeSvg(const QString &path, Guarda guarda)
     : m_path(path)
+    , m_guarda(guarda)
 {
 }
 
@@ -25,7 +31,7 @@ IconeSvg::~IconeSvg() = default;
 
 QIconEngine *IconeSvg::clone() const
 {
-    return new IconeSvg(m_path);
+    return new IconeSvg(m_path, m_guarda);
 }
 
 QString IconeSvg::key() const
@@ -73,6 +79,10 @@ QPixmap IconeSvg::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state
     const QSize actual = actualSize(size, mode, state);
     if (actual.isEmpty())
         return {};
+    if (m_guarda == Guarda::SoDesenhos && mode == QIcon::Normal) {
+        if (const QString path = png(m_path, actual); !path.isEmpty())
+            return lerPng(path);
+    }
     const QString key = QStringLiteral("%1x%2/%3").arg(actual.width()).arg(actual.height()).arg(mode);
     if (const auto kept = m_pixmaps.constFind(key); kept != m_pixmaps.cend())
         return *kept;

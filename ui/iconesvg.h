@@ -23,10 +23,18 @@ class QSvgRenderer;
 class IconeSvg : public QIconEngine
 {
 public:
-    // The icon for the SVG file at path (a resource, such as ":/art/ok.svg").
-    static QIcon icone(const QString &path);
+    // What the icon keeps of what it has drawn. A button's glyph is painted
+    // again and again, so every size is kept. The program's icon is asked for
+    // once per window: the sizes decoded from PNGs are handed out and not
+    // kept, where they would only hold memory.
+    enum class Guarda { Tudo, SoDesenhos };
 
-    explicit IconeSvg(const QString &path);
+    // The icon for the SVG file at path (a resource, such as ":/art/ok.svg").
+    static QIcon icone(const QString &path, Guarda guarda = Guarda::Tudo);
+    // The program's icon, for its windows.
+    static QIcon doPrograma();
+
+    explicit IconeSvg(const QString &path, Guarda guarda = Guarda::Tudo);
     ~IconeSvg() override;
 
     QIconEngine *clone() const override;
@@ -37,6 +45,7 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                QIcon::State state) override;
 
+private:
     // The PNG the build rendered from the SVG file svg for a square of this
     // size, or an empty name when there is none. Only square drawings have
     // them.
@@ -44,11 +53,11 @@ public:
     // That PNG in the pixels that drawing the SVG gives.
     static QPixmap lerPng(const QString &png);
 
-private:
     QSvgRenderer &renderer();
     QPixmap desenho(const QSize &actual);
 
     QString m_path;
+    Guarda m_guarda;
     std::unique_ptr<QSvgRenderer> m_renderer;
     QHash<QString, QPixmap> m_pixmaps; // by size and mode
 };

@@ -8,7 +8,6 @@
 #include "ui/flagdelegate.h"
 #include "ui/flaglistmodel.h"
 #include "ui/fontes.h"
-#include "ui/iconedoprograma.h"
 #include "ui/iconesvg.h"
 #include "ui/textos.h"
 
@@ -36,7 +35,7 @@ TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLista"));
     setWindowTitle(Textos::TituloLista);
-    setWindowIcon(IconeDoPrograma::icone());
+    setWindowIcon(IconeSvg::doPrograma());
     setFixedSize(Largura, Altura);
     setFont(Ui::tahoma(11));
 

@@ -8,7 +8,7 @@
 #include "ui/acessibilidade.h"
 #include "ui/elementos.h"
 #include "ui/fontes.h"
-#include "ui/iconedoprograma.h"
+#include "ui/iconesvg.h"
 #include "ui/imagem.h"
 #include "ui/moldura.h"
 #include "ui/relatorioerro.h"
@@ -48,7 +48,7 @@ TfrmP::TfrmP(Score::TotaisStore &store, const Catalogue::FlagImageList &img2,
 {
     setObjectName(QStringLiteral("frmP"));
     setWindowTitle(Textos::TituloAplicacao);
-    setWindowIcon(IconeDoPrograma::icone());
+    setWindowIcon(IconeSvg::doPrograma());
     setFixedSize(Largura, Altura);
     setFont(Ui::tahoma(11));
     m_pausa.setSingleShot(true);
