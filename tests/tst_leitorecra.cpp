@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "caixas.h"
+#include "janelateste.h"
 #include "catalogue/flagimagelist.h"
-#include "score/totaisstore.h"
 #include "ui/acessibilidade.h"
 #include "ui/fontes.h"
 #include "ui/imagem.h"
@@ -15,8 +15,6 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QLabel>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -88,8 +86,7 @@ private:
     template<typename T> T *elemento(const QString &nome) const { return m_janela->findChild<T *>(nome); }
 
     std::unique_ptr<Catalogue::FlagImageList> m_img2;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Score::TotaisStore> m_store;
+    std::unique_ptr<Bancada> m_bancada;
     std::unique_ptr<TfrmP> m_janela;
 };
 
@@ -102,10 +99,8 @@ void TestLeitorEcra::initTestCase()
 
 void TestLeitorEcra::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
-    m_store = std::make_unique<Score::TotaisStore>();
+    m_bancada = std::make_unique<Bancada>();
+    QVERIFY(m_bancada->pasta.valida());
 }
 
 void TestLeitorEcra::cleanup()
@@ -114,14 +109,12 @@ void TestLeitorEcra::cleanup()
     activarPonte(false);
     eventos.clear();
     m_janela.reset();
-    m_store.reset();
-    m_dir.reset();
+    m_bancada.reset();
 }
 
 void TestLeitorEcra::abrir(int pausaMs)
 {
-    m_janela = std::make_unique<TfrmP>(*m_store, *m_img2, [] { return std::mt19937(3); }, pausaMs);
-    m_janela->show();
+    m_janela = m_bancada->abrir(*m_img2, [] { return std::mt19937(3); }, pausaMs);
     QTest::mouseClick(elemento<QToolButton>(QStringLiteral("btJogar")), Qt::LeftButton);
 }
 

@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "caixas.h"
+#include "janelateste.h"
 #include "catalogue/flagimagelist.h"
-#include "score/totaisstore.h"
 #include "ui/fontes.h"
 #include "ui/moldura.h"
 #include "ui/ubandeira.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -53,8 +51,7 @@ private:
     QString texto(const char *nome) const { return m_janela->findChild<QLabel *>(QLatin1String(nome))->text(); }
 
     std::unique_ptr<Catalogue::FlagImageList> m_img2;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Score::TotaisStore> m_store;
+    std::unique_ptr<Bancada> m_bancada;
     std::unique_ptr<TfrmP> m_janela;
 };
 
@@ -66,23 +63,19 @@ void TestTeclado::initTestCase()
 
 void TestTeclado::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
-    m_store = std::make_unique<Score::TotaisStore>();
+    m_bancada = std::make_unique<Bancada>();
+    QVERIFY(m_bancada->pasta.valida());
 }
 
 void TestTeclado::cleanup()
 {
     m_janela.reset();
-    m_store.reset();
-    m_dir.reset();
+    m_bancada.reset();
 }
 
 void TestTeclado::abrir(int pausaMs)
 {
-    m_janela = std::make_unique<TfrmP>(*m_store, *m_img2, [] { return std::mt19937(7); }, pausaMs);
-    m_janela->show();
+    m_janela = m_bancada->abrir(*m_img2, [] { return std::mt19937(7); }, pausaMs);
     QVERIFY(QTest::qWaitForWindowActive(m_janela.get()));
 }
 

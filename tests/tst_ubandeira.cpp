@@ -4,6 +4,7 @@
 #include "aplicacaoteste.h"
 #include "caixas.h"
 #include "escritas.h"
+#include "janelateste.h"
 #include "catalogue/flagimagelist.h"
 #include "catalogue/paises.h"
 #include "score/totaisstore.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -88,8 +88,7 @@ private:
     int slotNoEcra();
 
     std::unique_ptr<Catalogue::FlagImageList> m_img2;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Score::TotaisStore> m_store;
+    std::unique_ptr<Bancada> m_bancada;
     std::unique_ptr<TfrmP> m_janela;
     unsigned m_semente = 0;
 };
@@ -102,30 +101,24 @@ void TestJanelaPrincipal::initTestCase()
 
 void TestJanelaPrincipal::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
-    m_store = std::make_unique<Score::TotaisStore>();
+    m_bancada = std::make_unique<Bancada>();
+    QVERIFY(m_bancada->pasta.valida());
 }
 
 void TestJanelaPrincipal::cleanup()
 {
     m_janela.reset();
-    m_store.reset();
-    m_dir.reset();
+    m_bancada.reset();
 }
 
 std::unique_ptr<TfrmP> TestJanelaPrincipal::abrir(int pausaMs)
 {
-    auto janela = std::make_unique<TfrmP>(
-        *m_store, *m_img2, [this] { return std::mt19937(++m_semente); }, pausaMs);
-    janela->show();
-    return janela;
+    return m_bancada->abrir(*m_img2, [this] { return std::mt19937(++m_semente); }, pausaMs);
 }
 
 QString TestJanelaPrincipal::ficheiro() const
 {
-    return m_dir->filePath(QStringLiteral("Quorbel/Quorbel Bandeiras.conf"));
+    return m_bancada->pasta.ficheiro();
 }
 
 void TestJanelaPrincipal::guardar(const QString &respostas, const QString &certas)
