@@ -37,8 +37,9 @@ Programa::Programa()
     Ui::instalarAcessibilidade();
 
     m_frmP = std::make_unique<TfrmP>(m_store, m_img2);
-    m_frmLista = new TfrmLista(m_img2, m_frmP.get());
-    m_frmP->setFrmLista(m_frmLista);
+    // The list window is made when Lista first opens it, not here: the title
+    // screen does not wait for a window the player may never open.
+    m_frmP->setFrmLista([this] { return &frmLista(); });
     // Queued: a request made before the event loop runs is still in the
     // queue when it starts.
     connect(m_frmP.get(), &TfrmP::fimPedido, this, [] { QCoreApplication::exit(0); },
@@ -71,6 +72,13 @@ bool Programa::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
+}
+
+TfrmLista &Programa::frmLista()
+{
+    if (!m_frmLista)
+        m_frmLista = new TfrmLista(m_img2, m_frmP.get());
+    return *m_frmLista;
 }
 
 void Programa::mostrar()

@@ -15,7 +15,8 @@ class TfrmLista;
 class SinaisDeTerminar;
 
 // The running program: its fonts and look, the totals store, the flag
-// pictures, the main window and then the list window, and the ways out.
+// pictures, the main window, the list window (made the first time Lista opens
+// it, then kept hidden between openings) and the ways out.
 // Needs a QApplication with the organisation and application names set.
 //
 // Ways out: Sair and the main window's close box save the totals once and end
@@ -34,7 +35,8 @@ public:
     ~Programa() override;
 
     TfrmP &frmP() { return *m_frmP; }
-    TfrmLista &frmLista() { return *m_frmLista; }
+    // The list window; made now if the player has not opened it yet.
+    TfrmLista &frmLista();
 
     // Shows the main window centred on the screen, on its title screen; does
     // nothing when the program is already ending.
@@ -51,6 +53,6 @@ private:
     Score::TotaisStore m_store;
     std::unique_ptr<SinaisDeTerminar> m_sinais;
     std::unique_ptr<TfrmP> m_frmP;
-    TfrmLista *m_frmLista = nullptr; // owned by frmP
+    TfrmLista *m_frmLista = nullptr; // owned by frmP; none until first wanted
     bool m_aTerminar = false;
 };

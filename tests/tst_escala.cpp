@@ -52,7 +52,7 @@ Janelas abrirJanelas(Score::TotaisStore &store)
     j.img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
     j.frmP = std::make_unique<TfrmP>(store, *j.img2, [] { return std::mt19937(12); }, 50);
     j.frmLista = new TfrmLista(*j.img2, j.frmP.get());
-    j.frmP->setFrmLista(j.frmLista);
+    j.frmP->setFrmLista([lista = j.frmLista] { return lista; });
     return j;
 }
 

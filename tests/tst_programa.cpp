@@ -13,6 +13,8 @@
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
@@ -66,7 +68,7 @@ class TestPrograma : public QObject
 
 private Q_SLOTS:
     void init();
-    void listWindowWaitsHiddenThenRunsModally();
+    void listWindowOpensModallyAndStaysTheSame();
     void everyWayOutWritesOnceAndEnds_data();
     void everyWayOutWritesOnceAndEnds();
     void failedWriteStillEnds_data();
@@ -88,32 +90,49 @@ void TestPrograma::init()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
 }
 
-// The list is made at start-up but shown only by Lista, modally: while it is
-// open, a click on the main window reaches nothing.
-void TestPrograma::listWindowWaitsHiddenThenRunsModally()
+// The list is shown only by Lista, modally: while it is open, a click on the
+// main window reaches nothing. Every opening shows the one list window, where
+// and as the player left it.
+void TestPrograma::listWindowOpensModallyAndStaysTheSame()
 {
     Programa programa;
     programa.mostrar();
     TfrmP &frmP = programa.frmP();
     QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-    QVERIFY(!programa.frmLista().isVisible());
     const QPoint centro = frmP.screen()->availableGeometry().center();
     QVERIFY((frmP.frameGeometry().center() - centro).manhattanLength() <= 2);
 
     auto *jogar = frmP.findChild<QToolButton *>(QStringLiteral("btJogar"));
     auto *lista = frmP.findChild<QToolButton *>(QStringLiteral("btCheck"));
-    bool modal = false;
-    QTimer::singleShot(50, this, [&] {
-        modal = QApplication::activeModalWidget() == &programa.frmLista();
-        const QPoint sobreJogar = jogar->mapTo(&frmP, jogar->rect().center());
-        QTest::mouseClick(frmP.windowHandle(), Qt::LeftButton, {}, sobreJogar);
-        QCoreApplication::processEvents();
-        programa.frmLista().close();
-    });
-    QTest::mouseClick(lista, Qt::LeftButton);
+    QPointer<QWidget> aberturas[2];
+    QPoint ondeFicou;
+    for (QPointer<QWidget> &aberta : aberturas) {
+        QTimer::singleShot(50, this, [&] {
+            aberta = QApplication::activeModalWidget();
+            if (!aberta)
+                return;
+            const QPoint sobreJogar = jogar->mapTo(&frmP, jogar->rect().center());
+            QTest::mouseClick(frmP.windowHandle(), Qt::LeftButton, {}, sobreJogar);
+            QCoreApplication::processEvents();
+            if (ondeFicou.isNull()) {
+                // The player moves it and types a search before closing it.
+                aberta->move(aberta->pos() + QPoint(40, 30));
+                ondeFicou = aberta->pos();
+                QTest::keyClicks(aberta->findChild<QLineEdit *>(QStringLiteral("Edit1")),
+                                 QStringLiteral("Bra"));
+            }
+            aberta->close();
+        });
+        QTest::mouseClick(lista, Qt::LeftButton);
+        QVERIFY(aberta);
+        QVERIFY(!aberta->isVisible());
+    }
 
-    QVERIFY(modal);
-    QVERIFY(!programa.frmLista().isVisible());
+    QCOMPARE(aberturas[0].data(), &programa.frmLista());
+    QCOMPARE(aberturas[1].data(), aberturas[0].data());
+    QCOMPARE(aberturas[1]->pos(), ondeFicou);
+    QCOMPARE(aberturas[1]->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(),
+             QStringLiteral("Bra"));
     QVERIFY(jogar->isVisible()); // Jogar was not pressed: still on the title screen
     QVERIFY(frmP.findChild<QWidget *>(QStringLiteral("pDisplay"))->isVisible());
 }

@@ -16,9 +16,9 @@ class FlagImageList;
 }
 
 // The flag list window: every flag beside its country's name, sorted by name,
-// with a search box that narrows the list while the player types. Created once
-// at start-up and hidden between openings, so each opening finds it as the
-// last one left it.
+// with a search box that narrows the list while the player types. Created once,
+// when first opened, and hidden between openings, so each opening finds it as
+// the last one left it.
 class TfrmLista : public QDialog
 {
     Q_OBJECT

@@ -342,7 +342,7 @@ void TfrmP::btPararClick()
 void TfrmP::btCheckClick()
 {
     if (m_frmLista && aceitaJogador())
-        m_frmLista->exec();
+        m_frmLista()->exec();
 }
 
 void TfrmP::keyPressEvent(QKeyEvent *event)

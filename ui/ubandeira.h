@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QDialog;
 class QLabel;
@@ -57,8 +58,9 @@ public:
     const Quiz::Jogo &jogo() const { return m_jogo; }
     Estado estado() const { return m_estado; }
 
-    // The list window that Lista opens; created after this window.
-    void setFrmLista(QDialog *frmLista) { m_frmLista = frmLista; }
+    // Where Lista finds the list window it opens: asked at each opening, so
+    // the window can be made the first time the player wants it.
+    void setFrmLista(std::function<QDialog *()> frmLista) { m_frmLista = std::move(frmLista); }
 
     // An ending the player did not ask for in this window (a stop signal, the
     // session's end): saves the totals once, without any dialog, and sends
@@ -122,7 +124,7 @@ private:
     Estado m_estado = Estado::Normal;
     SaidaPendente m_saidaPendente = SaidaPendente::Nenhuma;
     QTimer m_pausa;
-    QDialog *m_frmLista = nullptr;
+    std::function<QDialog *()> m_frmLista;
 
     QWidget *pTopo = nullptr;
     QToolButton *btJogar = nullptr;
