@@ -14,11 +14,13 @@
 //
 // Memory: the resident set of the game on its painted title screen, after the
 // first question is shown and with the list window open and scrolled to its
-// last row, against the bare empty window, at scale factors 1 and 2.
+// last row, against the bare empty window, at scale factors 1 and 2. For
+// scale, two bare windows with a line of text each, the sizes of the game's
+// two windows, show what the toolkit alone needs once the list is open.
 //
 //   bench_startup                        run both comparisons and print them
 //   bench_startup bare|text|game         (internal) one timed launch
-//   bench_startup rss-bare|rss-text|rss-game
+//   bench_startup rss-bare|rss-text|rss-two|rss-game
 //                                        (internal) one launch that reports
 //                                        its resident memory at each stage
 
@@ -48,7 +50,7 @@
 
 namespace {
 
-constexpr int Rondas = 21;
+constexpr int Rondas = 51;
 constexpr int RondasMemoria = 3;
 constexpr double AlvoArranque = 1.15;   // at most this times the window with text
 constexpr double AlvoMemoriaMb = 10.0;  // at most this much above the bare window
@@ -129,13 +131,15 @@ void relatarMemoria(const char *etapa)
     std::fflush(stdout);
 }
 
-enum class Tipo { Vazia, ComTexto, Jogo, MemoriaVazia, MemoriaTexto, MemoriaJogo };
+enum class Tipo { Vazia, ComTexto, Jogo, MemoriaVazia, MemoriaTexto, MemoriaDuas, MemoriaJogo };
 
 int umArranque(int argc, char *argv[], Tipo tipo)
 {
     const bool jogo = tipo == Tipo::Jogo || tipo == Tipo::MemoriaJogo;
-    const bool memoria =
-        tipo == Tipo::MemoriaVazia || tipo == Tipo::MemoriaTexto || tipo == Tipo::MemoriaJogo;
+    const bool memoria = tipo == Tipo::MemoriaVazia || tipo == Tipo::MemoriaTexto
+                         || tipo == Tipo::MemoriaDuas || tipo == Tipo::MemoriaJogo;
+    const bool comTexto =
+        tipo == Tipo::ComTexto || tipo == Tipo::MemoriaTexto || tipo == Tipo::MemoriaDuas;
 
     // The game starts as main() starts it; the baselines are plain Qt.
     QApplication::setOrganizationName(QStringLiteral("Quorbel"));
@@ -146,7 +150,7 @@ int umArranque(int argc, char *argv[], Tipo tipo)
         integrarNoDesktop();
 
     std::unique_ptr<Programa> programa;
-    std::unique_ptr<QWidget> simples;
+    std::unique_ptr<QWidget> simples, segunda;
     std::vector<Percurso::Etapa> etapas;
     if (jogo) {
         programa = std::make_unique<Programa>();
@@ -157,11 +161,20 @@ int umArranque(int argc, char *argv[], Tipo tipo)
     } else {
         simples = std::make_unique<QWidget>();
         simples->setFixedSize(633, 364);
-        if (tipo == Tipo::ComTexto || tipo == Tipo::MemoriaTexto)
+        if (comTexto)
             new QLabel(Textos::TituloAplicacao, simples.get());
         etapas.push_back({"bare", [&]() -> QWidget * {
             simples->show();
             return simples.get();
+        }});
+    }
+    if (tipo == Tipo::MemoriaDuas) {
+        segunda = std::make_unique<QWidget>();
+        segunda->setFixedSize(TfrmLista::Largura, TfrmLista::Altura);
+        new QLabel(Textos::TituloLista, segunda.get());
+        etapas.push_back({"two", [&]() -> QWidget * {
+            segunda->show();
+            return segunda.get();
         }});
     }
     if (tipo == Tipo::MemoriaJogo) {
@@ -282,6 +295,7 @@ bool compararMemoria(const QString &programa, QProcessEnvironment env, QTextStre
     };
     const Linha linhas[] = {
         {"rss-text", "bare", "bare Qt window, one line of text", false},
+        {"rss-two", "two", "two bare windows with text", false},
         {"rss-game", "title", "title screen", true},
         {"rss-game", "question", "after the first question", true},
         {"rss-game", "list", "list window scrolled to the end", true},
@@ -292,6 +306,7 @@ bool compararMemoria(const QString &programa, QProcessEnvironment env, QTextStre
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(escalas[e]));
         medidas[e]["rss-bare"] = memoria(programa, QStringLiteral("rss-bare"), env, "bare");
         medidas[e]["rss-text"] = memoria(programa, QStringLiteral("rss-text"), env, "bare");
+        medidas[e]["rss-two"] = memoria(programa, QStringLiteral("rss-two"), env, "two");
         medidas[e]["rss-game"] = memoria(programa, QStringLiteral("rss-game"), env, "list");
     }
 
@@ -349,6 +364,7 @@ int main(int argc, char *argv[])
             {"game", Tipo::Jogo},
             {"rss-bare", Tipo::MemoriaVazia},
             {"rss-text", Tipo::MemoriaTexto},
+            {"rss-two", Tipo::MemoriaDuas},
             {"rss-game", Tipo::MemoriaJogo},
         };
         for (const auto &[nome, tipo] : tipos) {
