@@ -32,12 +32,11 @@ The status bar counts the right answers of this run and of every run ever,
 and a second window lists every flag beside its country's name, with a
 search box that narrows the list as you type.")
 
-# Libraries the program links come from dpkg-shlibdeps. What it only opens at
-# run time is named here: Qt's platform plugins (the window system) and SVG
-# icon engine (the window icon and the buttons' glyphs), the fonts it asks for
-# by name, and Qt's own European Portuguese texts.
+# Libraries the program links (Qt, its SVG renderer among them) come from
+# dpkg-shlibdeps. What it only opens at run time is named here: the fonts it
+# asks for by name, and Qt's own European Portuguese texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
+    "qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
 
 include(CPack)
