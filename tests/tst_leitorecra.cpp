@@ -8,6 +8,7 @@
 #include "ui/fontes.h"
 #include "ui/imagem.h"
 #include "ui/moldura.h"
+#include "ui/textos.h"
 #include "ui/ubandeira.h"
 
 #include <QAccessible>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void flagsAreButtonsNamedByPlace();
     void pressingAFlagChoosesIt();
     void framesAreLeftOut();
+    void countsAreInTheStatusBar();
     void nothingGivesTheAnswerAway();
     void bannerIsReadOut();
     void pressDuringThePauseDoesNothing();
@@ -181,6 +183,30 @@ void TestLeitorEcra::framesAreLeftOut()
         opcoes += qobject_cast<Imagem *>(i->object()) ? 1 : 0;
     });
     QCOMPARE(opcoes, 4);
+}
+
+// The counts live in a status bar, where a screen reader's "read the status
+// bar" command finds them, and it reads what the panels show.
+void TestLeitorEcra::countsAreInTheStatusBar()
+{
+    abrir();
+    opcao(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::mouseClick(elemento<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
+    QTRY_VERIFY(m_janela->estado() == TfrmP::Estado::Normal);
+    QAccessibleInterface *barra = nullptr;
+    percorrer(QAccessible::queryAccessibleInterface(m_janela.get()), [&](QAccessibleInterface *i) {
+        if (i->role() == QAccessible::StatusBar) {
+            QVERIFY2(!barra, "a second status bar");
+            barra = i;
+        }
+    });
+    QVERIFY(barra);
+    QStringList textos;
+    for (int c = 0; c < barra->childCount(); ++c)
+        textos << barra->child(c)->text(QAccessible::Name);
+    const Score::Placar &placar = m_janela->jogo().placar();
+    QCOMPARE(textos, (QStringList{Textos::Creditos, placar.textoJogo(), placar.textoTotal()}));
+    QCOMPARE(placar.textoJogo(), QStringLiteral("Jogo: %1 / 1").arg(placar.CertasSessao()));
 }
 
 // The asked country's name is read only where the player reads it: in the

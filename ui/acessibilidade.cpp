@@ -111,6 +111,10 @@ QAccessibleInterface *fabrica(const QString &classe, QObject *objecto)
         return new OpcaoAcessivel(imagem);
     if (qobject_cast<TfrmP *>(w))
         return new QAccessibleWidget(w, QAccessible::Window);
+    // The panels at the main window's foot, with this game's and every
+    // game's counts: a status bar, which a screen reader reads on request.
+    if (w->objectName() == QLatin1String("SB") && qobject_cast<TfrmP *>(w->parentWidget()))
+        return new QAccessibleWidget(w, QAccessible::StatusBar);
     if (temDecoracao(w))
         return new PainelSemDecoracao(w);
     return nullptr;

@@ -10,9 +10,10 @@ namespace Ui {
 
 // Teaches screen readers the parts of the windows that are painted rather
 // than standard widgets: the main window is a window, each flag option a
-// button that can be pressed and says whether it is the chosen one, and the
-// coloured frames behind the flags are decoration, left out. Call once, before
-// the first window is shown.
+// button that can be pressed and says whether it is the chosen one, the
+// coloured frames behind the flags are decoration, left out, and the status
+// panels are the window's status bar. Call once, before the first window is
+// shown.
 void instalarAcessibilidade();
 
 // Has a screen reader read texto out now, as the text of widget w (the banner
