@@ -72,6 +72,7 @@ private Q_SLOTS:
     void pressingAFlagChoosesIt();
     void framesAreLeftOut();
     void countsAreInTheStatusBar();
+    void buttonsAreInTheToolBar();
     void nothingGivesTheAnswerAway();
     void bannerIsReadOut();
     void pressDuringThePauseDoesNothing();
@@ -207,6 +208,27 @@ void TestLeitorEcra::countsAreInTheStatusBar()
     const Score::Placar &placar = m_janela->jogo().placar();
     QCOMPARE(textos, (QStringList{Textos::Creditos, placar.textoJogo(), placar.textoTotal()}));
     QCOMPARE(placar.textoJogo(), QStringLiteral("Jogo: %1 / 1").arg(placar.CertasSessao()));
+}
+
+// The buttons along the top read as the window's tool bar, not as a bare
+// border (which reaches screen readers as a frame, a window's own role).
+void TestLeitorEcra::buttonsAreInTheToolBar()
+{
+    abrir();
+    QAccessibleInterface *barra = nullptr;
+    percorrer(QAccessible::queryAccessibleInterface(m_janela.get()), [&](QAccessibleInterface *i) {
+        QVERIFY2(i->role() != QAccessible::Border, qPrintable(i->object()->objectName()));
+        if (i->role() == QAccessible::ToolBar) {
+            QVERIFY2(!barra, "a second tool bar");
+            barra = i;
+        }
+    });
+    QVERIFY(barra);
+    QStringList botoes;
+    for (int c = 0; c < barra->childCount(); ++c)
+        botoes << barra->child(c)->text(QAccessible::Name);
+    for (const QString &botao : {Textos::DicaJogar, Textos::DicaLista, Textos::DicaSair})
+        QVERIFY2(botoes.contains(botao), qPrintable(botoes.join(u',')));
 }
 
 // The asked country's name is read only where the player reads it: in the

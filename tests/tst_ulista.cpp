@@ -4,6 +4,7 @@
 #include "catalogue/flagimagelist.h"
 #include "catalogue/paises.h"
 #include "ui/flaglistmodel.h"
+#include "ui/acessibilidade.h"
 #include "ui/fontes.h"
 #include "ui/uLista.h"
 
@@ -105,6 +106,7 @@ class TestLista : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void firstOpening();
     void fixedWindow();
     void searchThroughTheBox_data();
@@ -336,12 +338,23 @@ void TestLista::keepsItsPlaceBetweenOpenings()
     l.openModal([&] { QCOMPARE(l.w->pos(), first + QPoint(-37, 23)); });
 }
 
-// What a screen reader says: the search box has a name, every name cell is
-// the country's plain name (no padding) and every picture cell says whose flag
-// it shows.
+void TestLista::initTestCase()
+{
+    // As the program does before its first window: what the window's panels
+    // are, for screen readers.
+    Ui::instalarAcessibilidade();
+}
+
+// What a screen reader says: the search box has a name and sits in the
+// window's tool bar, the columns are named, every name cell is the country's
+// plain name (no padding) and every picture cell says whose flag it shows.
 void TestLista::screenReaderNames()
 {
     Lista l;
+    QAccessibleInterface *barra = QAccessible::queryAccessibleInterface(l.Edit1)->parent();
+    QCOMPARE(barra->role(), QAccessible::ToolBar);
+    QCOMPARE(barra->object(), l.Edit1->parentWidget());
+
     QAccessibleInterface *caixa = QAccessible::queryAccessibleInterface(l.Edit1);
     QVERIFY(caixa);
     QCOMPARE(caixa->role(), QAccessible::EditableText);
@@ -351,6 +364,8 @@ void TestLista::screenReaderNames()
     QVERIFY(grelha && grelha->tableInterface());
     QAccessibleTableInterface *tabela = grelha->tableInterface();
     QCOMPARE(tabela->rowCount(), N);
+    QCOMPARE(tabela->columnDescription(0), QStringLiteral("Bandeira"));
+    QCOMPARE(tabela->columnDescription(1), QStringLiteral("País"));
     const QStringList nomes = l.names();
     for (int r = 0; r < N; ++r) {
         QAccessibleInterface *bandeira = tabela->cellAt(r, 0);

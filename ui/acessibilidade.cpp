@@ -16,6 +16,8 @@ namespace Ui {
 
 namespace {
 
+constexpr const char *PropriedadePapel = "papelAcessivel";
+
 // A flag option: pressing it chooses the flag, exactly as a click does, and
 // once chosen it reads as checked.
 class OpcaoAcessivel : public QAccessibleWidget
@@ -111,10 +113,8 @@ QAccessibleInterface *fabrica(const QString &classe, QObject *objecto)
         return new OpcaoAcessivel(imagem);
     if (qobject_cast<TfrmP *>(w))
         return new QAccessibleWidget(w, QAccessible::Window);
-    // The panels at the main window's foot, with this game's and every
-    // game's counts: a status bar, which a screen reader reads on request.
-    if (w->objectName() == QLatin1String("SB") && qobject_cast<TfrmP *>(w->parentWidget()))
-        return new QAccessibleWidget(w, QAccessible::StatusBar);
+    if (const QVariant papel = w->property(PropriedadePapel); papel.isValid())
+        return new QAccessibleWidget(w, papel.value<QAccessible::Role>());
     if (temDecoracao(w))
         return new PainelSemDecoracao(w);
     return nullptr;
@@ -125,6 +125,11 @@ QAccessibleInterface *fabrica(const QString &classe, QObject *objecto)
 void instalarAcessibilidade()
 {
     QAccessible::installFactory(&fabrica);
+}
+
+void papelAcessivel(QWidget *w, QAccessible::Role papel)
+{
+    w->setProperty(PropriedadePapel, QVariant::fromValue(papel));
 }
 
 void anunciar(QWidget *w, const QString &texto)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QAccessible>
+
 class QString;
 class QWidget;
 
@@ -11,10 +13,15 @@ namespace Ui {
 // Teaches screen readers the parts of the windows that are painted rather
 // than standard widgets: the main window is a window, each flag option a
 // button that can be pressed and says whether it is the chosen one, the
-// coloured frames behind the flags are decoration, left out, and the status
-// panels are the window's status bar. Call once, before the first window is
-// shown.
+// coloured frames behind the flags are decoration, left out, and plain panels
+// read as what papelAcessivel says they are. Call once, before the first
+// window is shown.
 void instalarAcessibilidade();
+
+// Has screen readers take the plain panel w for what it is on screen (the
+// window's tool bar, its status bar) rather than an anonymous frame. Call
+// right after making w, before anything asks about it.
+void papelAcessivel(QWidget *w, QAccessible::Role papel);
 
 // Has a screen reader read texto out now, as the text of widget w (the banner
 // that says whether an answer was right).

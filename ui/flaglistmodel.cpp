@@ -51,6 +51,13 @@ QVariant FlagListModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QVariant FlagListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 2)
+        return section == 0 ? Textos::ColunaBandeira : Textos::ColunaPais;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
 Qt::ItemFlags FlagListModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())

@@ -33,5 +33,7 @@ inline const QString NomeOpcao = QStringLiteral("Bandeira %1");
 inline const QString NomePesquisa = QStringLiteral("Pesquisar país");
 inline const QString NomeGrelha = QStringLiteral("Bandeiras dos países");
 inline const QString NomeBandeiraDe = QStringLiteral("Bandeira: %1");
+inline const QString ColunaBandeira = QStringLiteral("Bandeira");
+inline const QString ColunaPais = QStringLiteral("País");
 
 } // namespace Textos

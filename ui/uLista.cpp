@@ -4,6 +4,7 @@
 #include "uLista.h"
 
 #include "catalogue/flagimagelist.h"
+#include "ui/acessibilidade.h"
 #include "ui/centrar.h"
 #include "ui/flagdelegate.h"
 #include "ui/flaglistmodel.h"
@@ -52,6 +53,7 @@ TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
 void TfrmLista::createPanel()
 {
     Panel1 = new QFrame(this);
+    Ui::papelAcessivel(Panel1, QAccessible::ToolBar);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(0, 0, Largura, AlturaPainel);

@@ -68,6 +68,9 @@ TfrmP::~TfrmP() = default;
 void TfrmP::createStatusBar()
 {
     SB = new QWidget(this);
+    // This game's and every game's counts, which a screen reader reads on
+    // request from the window's status bar.
+    Ui::papelAcessivel(SB, QAccessible::StatusBar);
     SB->setObjectName(QStringLiteral("SB"));
     SB->setGeometry(0, 345, Largura, 19);
     const int larguras[] = {284, 176, 176};
@@ -95,6 +98,7 @@ QToolButton *TfrmP::createBotao(const QString &nome, const QString &dica, const 
 void TfrmP::createTopo()
 {
     pTopo = Ui::painelElevado<QFrame>(this, QStringLiteral("pTopo"), QRect(0, 0, Largura, 50));
+    Ui::papelAcessivel(pTopo, QAccessible::ToolBar);
 
     btJogar = createBotao(QStringLiteral("btJogar"), Textos::DicaJogar,
                           QStringLiteral(":/art/jogar.svg"), 538, &TfrmP::btJogarClick);
