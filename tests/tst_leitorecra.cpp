@@ -39,6 +39,26 @@ void percorrer(QAccessibleInterface *iface, const std::function<void(QAccessible
     }
 }
 
+// The objects with role papel that a screen reader can reach from iface.
+QList<QAccessibleInterface *> comPapel(QAccessibleInterface *iface, QAccessible::Role papel)
+{
+    QList<QAccessibleInterface *> achados;
+    percorrer(iface, [&](QAccessibleInterface *i) {
+        if (i->role() == papel)
+            achados.append(i);
+    });
+    return achados;
+}
+
+// What a screen reader reads of iface's children, in order.
+QStringList nomesDosFilhos(QAccessibleInterface *iface)
+{
+    QStringList nomes;
+    for (int c = 0; c < iface->childCount(); ++c)
+        nomes << iface->child(c)->text(QAccessible::Name);
+    return nomes;
+}
+
 // The accessibility events sent while it lives.
 QList<std::pair<QObject *, QAccessible::Event>> eventos;
 
@@ -194,19 +214,12 @@ void TestLeitorEcra::countsAreInTheStatusBar()
     opcao(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::mouseClick(elemento<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
     QTRY_VERIFY(m_janela->estado() == TfrmP::Estado::Normal);
-    QAccessibleInterface *barra = nullptr;
-    percorrer(QAccessible::queryAccessibleInterface(m_janela.get()), [&](QAccessibleInterface *i) {
-        if (i->role() == QAccessible::StatusBar) {
-            QVERIFY2(!barra, "a second status bar");
-            barra = i;
-        }
-    });
-    QVERIFY(barra);
-    QStringList textos;
-    for (int c = 0; c < barra->childCount(); ++c)
-        textos << barra->child(c)->text(QAccessible::Name);
+    const auto barras = comPapel(QAccessible::queryAccessibleInterface(m_janela.get()),
+                                 QAccessible::StatusBar);
+    QCOMPARE(barras.size(), 1);
     const Score::Placar &placar = m_janela->jogo().placar();
-    QCOMPARE(textos, (QStringList{Textos::Creditos, placar.textoJogo(), placar.textoTotal()}));
+    QCOMPARE(nomesDosFilhos(barras.first()),
+             (QStringList{Textos::Creditos, placar.textoJogo(), placar.textoTotal()}));
     QCOMPARE(placar.textoJogo(), QStringLiteral("Jogo: %1 / 1").arg(placar.CertasSessao()));
 }
 
@@ -215,18 +228,12 @@ void TestLeitorEcra::countsAreInTheStatusBar()
 void TestLeitorEcra::buttonsAreInTheToolBar()
 {
     abrir();
-    QAccessibleInterface *barra = nullptr;
-    percorrer(QAccessible::queryAccessibleInterface(m_janela.get()), [&](QAccessibleInterface *i) {
-        QVERIFY2(i->role() != QAccessible::Border, qPrintable(i->object()->objectName()));
-        if (i->role() == QAccessible::ToolBar) {
-            QVERIFY2(!barra, "a second tool bar");
-            barra = i;
-        }
-    });
-    QVERIFY(barra);
-    QStringList botoes;
-    for (int c = 0; c < barra->childCount(); ++c)
-        botoes << barra->child(c)->text(QAccessible::Name);
+    QAccessibleInterface *janela = QAccessible::queryAccessibleInterface(m_janela.get());
+    for (QAccessibleInterface *borda : comPapel(janela, QAccessible::Border))
+        QFAIL(qPrintable(borda->object()->objectName()));
+    const auto barras = comPapel(janela, QAccessible::ToolBar);
+    QCOMPARE(barras.size(), 1);
+    const QStringList botoes = nomesDosFilhos(barras.first());
     for (const QString &botao : {Textos::DicaJogar, Textos::DicaLista, Textos::DicaSair})
         QVERIFY2(botoes.contains(botao), qPrintable(botoes.join(u',')));
 }
