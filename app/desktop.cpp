@@ -13,30 +13,30 @@ namespace {
 // asked for the standard buttons' texts (OK, Close, Cancel...) in the context
 // QDialogButtonBox; Qt 6 asks for the same texts in QPlatformTheme. Looking
 // them up where the catalogue keeps them gives the buttons their Portuguese.
-class TraducaoDoQt : public QTranslator
+class QtTranslation : public QTranslator
 {
 public:
     using QTranslator::QTranslator;
 
-    QString translate(const char *contexto, const char *texto, const char *desambiguacao,
+    QString translate(const char *context, const char *text, const char *disambiguation,
                       int n) const override
     {
-        QString traduzido = QTranslator::translate(contexto, texto, desambiguacao, n);
-        if (traduzido.isEmpty() && qstrcmp(contexto, "QPlatformTheme") == 0)
-            traduzido = QTranslator::translate("QDialogButtonBox", texto, desambiguacao, n);
-        return traduzido;
+        QString translated = QTranslator::translate(context, text, disambiguation, n);
+        if (translated.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0)
+            translated = QTranslator::translate("QDialogButtonBox", text, disambiguation, n);
+        return translated;
     }
 };
 
 } // namespace
 
-void integrarNoDesktop()
+void integrateWithDesktop()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORBEL_APP_ID));
 
     // Without the catalogue the toolkit speaks English; the game itself plays
     // the same, so a missing file is no error.
-    auto *qt = new TraducaoDoQt(qApp);
+    auto *qt = new QtTranslation(qApp);
     if (qt->load(QStringLiteral("qt_pt_PT"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else

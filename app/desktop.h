@@ -10,4 +10,4 @@
 // Portuguese like the rest of the game. The program's own texts do not go
 // through the translator and stay as they are.
 // Needs the QApplication; call it before the first window is made.
-void integrarNoDesktop();
+void integrateWithDesktop();

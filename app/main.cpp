@@ -3,20 +3,20 @@
 
 // Quorbel Bandeiras: a flag quiz. Takes no arguments; always exits with 0.
 
-#include "app/aplicacao.h"
+#include "app/application.h"
 #include "app/desktop.h"
-#include "app/programa.h"
-#include "ui/textos.h"
+#include "app/program.h"
+#include "ui/texts.h"
 
 int main(int argc, char *argv[])
 {
-    Aplicacao::setOrganizationName(QStringLiteral("Quorbel"));
-    Aplicacao::setApplicationName(Textos::TituloAplicacao);
-    Aplicacao app(argc, argv);
-    integrarNoDesktop();
+    Application::setOrganizationName(QStringLiteral("Quorbel"));
+    Application::setApplicationName(Texts::ApplicationTitle);
+    Application app(argc, argv);
+    integrateWithDesktop();
 
-    Programa programa;
-    programa.mostrar();
+    Program program;
+    program.show();
     app.exec();
     return 0;
 }

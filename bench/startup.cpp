@@ -24,10 +24,10 @@
 //                                        (internal) one launch that reports
 //                                        its resident memory at each stage
 
-#include "app/aplicacao.h"
+#include "app/application.h"
 #include "app/desktop.h"
-#include "app/programa.h"
-#include "ui/textos.h"
+#include "app/program.h"
+#include "ui/texts.h"
 #include "ui/uLista.h"
 #include "ui/ubandeira.h"
 
@@ -50,292 +50,292 @@
 
 namespace {
 
-constexpr int Rondas = 51;
-constexpr int RondasMemoria = 3;
-constexpr double AlvoArranque = 1.15;   // at most this times the window with text
-constexpr double AlvoMemoriaMb = 10.0;  // at most this much above the bare window
+constexpr int Rounds = 51;
+constexpr int MemoryRounds = 3;
+constexpr double StartupTarget = 1.15;   // at most this times the window with text
+constexpr double MemoryTargetMb = 10.0;  // at most this much above the bare window
 
 // One launch's steps, each run once the widget it waits for has painted: the
 // step's action, then a wait for the next paint of its widget, then report.
-class Percurso : public QObject
+class Run : public QObject
 {
 public:
-    struct Etapa
+    struct Stage
     {
-        const char *nome;
-        std::function<QWidget *()> accao; // does the step, returns the widget to watch
+        const char *name;
+        std::function<QWidget *()> action; // does the step, returns the widget to watch
     };
 
-    Percurso(std::vector<Etapa> etapas, std::function<void(const char *)> relatar)
-        : m_etapas(std::move(etapas))
-        , m_relatar(std::move(relatar))
+    Run(std::vector<Stage> stages, std::function<void(const char *)> report)
+        : m_stages(std::move(stages))
+        , m_report(std::move(report))
     {
     }
 
-    void iniciar() { seguinte(); }
+    void startUp() { next(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched == m_vigiado) {
-            m_vigiado->removeEventFilter(this);
-            m_vigiado = nullptr;
+        if (event->type() == QEvent::Paint && watched == m_watched) {
+            m_watched->removeEventFilter(this);
+            m_watched = nullptr;
             // Reported once the paint has finished and reached the screen.
             QMetaObject::invokeMethod(this, [this] {
-                m_relatar(m_etapas[m_actual].nome);
-                ++m_actual;
-                seguinte();
+                m_report(m_stages[m_current].name);
+                ++m_current;
+                next();
             }, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void seguinte()
+    void next()
     {
-        if (m_actual == m_etapas.size()) {
+        if (m_current == m_stages.size()) {
             QCoreApplication::quit();
             return;
         }
-        m_vigiado = m_etapas[m_actual].accao();
-        m_vigiado->installEventFilter(this);
+        m_watched = m_stages[m_current].action();
+        m_watched->installEventFilter(this);
     }
 
-    std::vector<Etapa> m_etapas;
-    std::function<void(const char *)> m_relatar;
-    std::size_t m_actual = 0;
-    QWidget *m_vigiado = nullptr;
+    std::vector<Stage> m_stages;
+    std::function<void(const char *)> m_report;
+    std::size_t m_current = 0;
+    QWidget *m_watched = nullptr;
 };
 
-long residenteKb()
+long residentKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    for (QByteArray linha = status.readLine(); !linha.isEmpty(); linha = status.readLine()) {
-        if (linha.startsWith("VmRSS:"))
-            return linha.mid(6).trimmed().split(' ').value(0).toLong();
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }
 
-void relatarPintura(const char *)
+void reportPaint(const char *)
 {
     std::puts("painted");
     std::fflush(stdout);
 }
 
-void relatarMemoria(const char *etapa)
+void reportMemory(const char *stage)
 {
-    std::printf("rss %s %ld\n", etapa, residenteKb());
+    std::printf("rss %s %ld\n", stage, residentKb());
     std::fflush(stdout);
 }
 
-enum class Tipo { Vazia, ComTexto, Jogo, MemoriaVazia, MemoriaTexto, MemoriaDuas, MemoriaJogo };
+enum class Kind { Bare, WithText, Game, MemoryBare, MemoryText, MemoryTwo, MemoryGame };
 
-int umArranque(int argc, char *argv[], Tipo tipo)
+int oneLaunch(int argc, char *argv[], Kind kind)
 {
-    const bool jogo = tipo == Tipo::Jogo || tipo == Tipo::MemoriaJogo;
-    const bool memoria = tipo == Tipo::MemoriaVazia || tipo == Tipo::MemoriaTexto
-                         || tipo == Tipo::MemoriaDuas || tipo == Tipo::MemoriaJogo;
-    const bool comTexto =
-        tipo == Tipo::ComTexto || tipo == Tipo::MemoriaTexto || tipo == Tipo::MemoriaDuas;
+    const bool game = kind == Kind::Game || kind == Kind::MemoryGame;
+    const bool memory = kind == Kind::MemoryBare || kind == Kind::MemoryText
+                         || kind == Kind::MemoryTwo || kind == Kind::MemoryGame;
+    const bool withText =
+        kind == Kind::WithText || kind == Kind::MemoryText || kind == Kind::MemoryTwo;
 
     // The game starts as main() starts it; the baselines are plain Qt.
     QApplication::setOrganizationName(QStringLiteral("Quorbel"));
-    QApplication::setApplicationName(Textos::TituloAplicacao);
-    std::unique_ptr<QApplication> app = jogo ? std::make_unique<Aplicacao>(argc, argv)
+    QApplication::setApplicationName(Texts::ApplicationTitle);
+    std::unique_ptr<QApplication> app = game ? std::make_unique<Application>(argc, argv)
                                              : std::make_unique<QApplication>(argc, argv);
-    if (jogo)
-        integrarNoDesktop();
+    if (game)
+        integrateWithDesktop();
 
-    std::unique_ptr<Programa> programa;
-    std::unique_ptr<QWidget> simples, segunda;
-    std::vector<Percurso::Etapa> etapas;
-    if (jogo) {
-        programa = std::make_unique<Programa>();
-        etapas.push_back({"title", [&]() -> QWidget * {
-            programa->mostrar();
-            return &programa->frmP();
+    std::unique_ptr<Program> program;
+    std::unique_ptr<QWidget> plain, second;
+    std::vector<Run::Stage> stages;
+    if (game) {
+        program = std::make_unique<Program>();
+        stages.push_back({"title", [&]() -> QWidget * {
+            program->show();
+            return &program->frmP();
         }});
     } else {
-        simples = std::make_unique<QWidget>();
-        simples->setFixedSize(633, 364);
-        if (comTexto)
-            new QLabel(Textos::TituloAplicacao, simples.get());
-        etapas.push_back({"bare", [&]() -> QWidget * {
-            simples->show();
-            return simples.get();
+        plain = std::make_unique<QWidget>();
+        plain->setFixedSize(633, 364);
+        if (withText)
+            new QLabel(Texts::ApplicationTitle, plain.get());
+        stages.push_back({"bare", [&]() -> QWidget * {
+            plain->show();
+            return plain.get();
         }});
     }
-    if (tipo == Tipo::MemoriaDuas) {
-        segunda = std::make_unique<QWidget>();
-        segunda->setFixedSize(TfrmLista::Largura, TfrmLista::Altura);
-        new QLabel(Textos::TituloLista, segunda.get());
-        etapas.push_back({"two", [&]() -> QWidget * {
-            segunda->show();
-            return segunda.get();
+    if (kind == Kind::MemoryTwo) {
+        second = std::make_unique<QWidget>();
+        second->setFixedSize(TfrmLista::Width, TfrmLista::Height);
+        new QLabel(Texts::ListTitle, second.get());
+        stages.push_back({"two", [&]() -> QWidget * {
+            second->show();
+            return second.get();
         }});
     }
-    if (tipo == Tipo::MemoriaJogo) {
-        etapas.push_back({"question", [&]() -> QWidget * {
-            programa->frmP().btJogarClick();
-            return programa->frmP().findChild<QWidget *>(QStringLiteral("Image1"));
+    if (kind == Kind::MemoryGame) {
+        stages.push_back({"question", [&]() -> QWidget * {
+            program->frmP().btJogarClick();
+            return program->frmP().findChild<QWidget *>(QStringLiteral("Image1"));
         }});
-        auto *grelha = programa->frmLista().findChild<QTableView *>(QStringLiteral("GL"));
-        etapas.push_back({"list-open", [&, grelha]() -> QWidget * {
-            programa->frmLista().show();
-            return grelha->viewport();
+        auto *gridView = program->frmLista().findChild<QTableView *>(QStringLiteral("GL"));
+        stages.push_back({"list-open", [&, gridView]() -> QWidget * {
+            program->frmLista().show();
+            return gridView->viewport();
         }});
-        etapas.push_back({"list", [grelha]() -> QWidget * {
-            grelha->scrollToBottom();
-            return grelha->viewport();
+        stages.push_back({"list", [gridView]() -> QWidget * {
+            gridView->scrollToBottom();
+            return gridView->viewport();
         }});
     }
 
-    Percurso percurso(std::move(etapas), memoria ? relatarMemoria : relatarPintura);
-    percurso.iniciar();
+    Run runner(std::move(stages), memory ? reportMemory : reportPaint);
+    runner.startUp();
     app->exec();
     return 0;
 }
 
-QByteArray lancar(const QString &programa, const QString &tipo, const QProcessEnvironment &env,
-                  const QByteArray &ate, double *ms = nullptr)
+QByteArray launch(const QString &program, const QString &kind, const QProcessEnvironment &env,
+                  const QByteArray &until, double *ms = nullptr)
 {
-    QProcess processo;
-    processo.setProcessEnvironment(env);
-    QElapsedTimer relogio;
-    relogio.start();
-    processo.start(programa, {tipo});
-    QByteArray saida;
-    while (processo.waitForReadyRead(10000)) {
-        saida += processo.readAllStandardOutput();
-        if (saida.contains(ate))
+    QProcess process;
+    process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {kind});
+    QByteArray out;
+    while (process.waitForReadyRead(10000)) {
+        out += process.readAllStandardOutput();
+        if (out.contains(until))
             break;
     }
     if (ms)
-        *ms = double(relogio.nsecsElapsed()) / 1e6;
-    processo.waitForFinished(10000);
-    saida += processo.readAllStandardOutput();
-    if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0
-        || !saida.contains(ate))
-        qFatal("the %s launch failed", qPrintable(tipo));
-    return saida;
+        *ms = double(clock.nsecsElapsed()) / 1e6;
+    process.waitForFinished(10000);
+    out += process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
+        || !out.contains(until))
+        qFatal("the %s launch failed", qPrintable(kind));
+    return out;
 }
 
-double medirUmaVez(const QString &programa, const QString &tipo, const QProcessEnvironment &env)
+double measureOnce(const QString &program, const QString &kind, const QProcessEnvironment &env)
 {
     double ms = 0;
-    lancar(programa, tipo, env, "painted", &ms);
+    launch(program, kind, env, "painted", &ms);
     return ms;
 }
 
-double mediana(std::vector<double> v)
+double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-QString cumprido(bool sim)
+QString metText(bool met)
 {
-    return sim ? QStringLiteral("met") : QStringLiteral("NOT MET");
+    return met ? QStringLiteral("met") : QStringLiteral("NOT MET");
 }
 
-bool compararArranque(const QString &programa, const QProcessEnvironment &env, QTextStream &out)
+bool compareStartup(const QString &program, const QProcessEnvironment &env, QTextStream &out)
 {
     // One untimed launch of each warms the disk cache.
-    for (const char *tipo : {"bare", "text", "game"})
-        medirUmaVez(programa, QString::fromLatin1(tipo), env);
+    for (const char *kind : {"bare", "text", "game"})
+        measureOnce(program, QString::fromLatin1(kind), env);
 
-    std::vector<double> vazia, texto, jogo;
-    for (int i = 0; i < Rondas; ++i) {
-        vazia.push_back(medirUmaVez(programa, QStringLiteral("bare"), env));
-        texto.push_back(medirUmaVez(programa, QStringLiteral("text"), env));
-        jogo.push_back(medirUmaVez(programa, QStringLiteral("game"), env));
+    std::vector<double> bare, text, game;
+    for (int i = 0; i < Rounds; ++i) {
+        bare.push_back(measureOnce(program, QStringLiteral("bare"), env));
+        text.push_back(measureOnce(program, QStringLiteral("text"), env));
+        game.push_back(measureOnce(program, QStringLiteral("game"), env));
     }
-    const double v = mediana(vazia), t = mediana(texto), j = mediana(jogo);
-    const bool met = j / t <= AlvoArranque;
-    out << "Start-up until the first window is painted (median of " << Rondas << " launches)\n"
+    const double v = median(bare), t = median(text), j = median(game);
+    const bool met = j / t <= StartupTarget;
+    out << "Start-up until the first window is painted (median of " << Rounds << " launches)\n"
         << QStringLiteral("  bare Qt window, empty             %1 ms\n").arg(v, 7, 'f', 1)
         << QStringLiteral("  bare Qt window, one line of text  %1 ms\n").arg(t, 7, 'f', 1)
         << QStringLiteral("  Quorbel title screen              %1 ms\n").arg(j, 7, 'f', 1)
         << QStringLiteral("  ratio to the empty window         %1\n").arg(j / v, 7, 'f', 2)
         << QStringLiteral("  ratio to the window with text     %1   target at most %2: %3\n")
-               .arg(j / t, 7, 'f', 2).arg(AlvoArranque, 0, 'f', 2).arg(cumprido(met));
+               .arg(j / t, 7, 'f', 2).arg(StartupTarget, 0, 'f', 2).arg(metText(met));
     return met;
 }
 
 // Median resident memory in MB at each stage that the launches of one kind report.
-std::map<QByteArray, double> memoria(const QString &programa, const QString &tipo,
-                                     const QProcessEnvironment &env, const QByteArray &ultima)
+std::map<QByteArray, double> memory(const QString &program, const QString &kind,
+                                     const QProcessEnvironment &env, const QByteArray &lastOne)
 {
-    std::map<QByteArray, std::vector<double>> medidas;
-    for (int i = 0; i < RondasMemoria; ++i) {
-        const QByteArray saida = lancar(programa, tipo, env, "rss " + ultima + ' ');
-        for (const QByteArray &linha : saida.split('\n')) {
-            const QList<QByteArray> campos = linha.split(' ');
-            if (campos.size() == 3 && campos[0] == "rss")
-                medidas[campos[1]].push_back(campos[2].toDouble() / 1024.0);
+    std::map<QByteArray, std::vector<double>> measures;
+    for (int i = 0; i < MemoryRounds; ++i) {
+        const QByteArray out = launch(program, kind, env, "rss " + lastOne + ' ');
+        for (const QByteArray &line : out.split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3 && fields[0] == "rss")
+                measures[fields[1]].push_back(fields[2].toDouble() / 1024.0);
         }
     }
-    std::map<QByteArray, double> medianas;
-    for (const auto &[etapa, valores] : medidas)
-        medianas[etapa] = mediana(valores);
-    return medianas;
+    std::map<QByteArray, double> medians;
+    for (const auto &[stage, values] : measures)
+        medians[stage] = median(values);
+    return medians;
 }
 
-bool compararMemoria(const QString &programa, QProcessEnvironment env, QTextStream &out)
+bool compareMemory(const QString &program, QProcessEnvironment env, QTextStream &out)
 {
-    struct Linha
+    struct Line
     {
-        const char *tipo;  // which launches
-        const char *etapa; // which of their reports
-        const char *nome;
-        bool alvo;         // held to the target
+        const char *kind;  // which launches
+        const char *stage; // which of their reports
+        const char *name;
+        bool target;         // held to the target
     };
-    const Linha linhas[] = {
+    const Line lines[] = {
         {"rss-text", "bare", "bare Qt window, one line of text", false},
         {"rss-two", "two", "two bare windows with text", false},
         {"rss-game", "title", "title screen", true},
         {"rss-game", "question", "after the first question", true},
         {"rss-game", "list", "list window scrolled to the end", true},
     };
-    const char *const escalas[] = {"1", "2"};
-    std::map<QByteArray, std::map<QByteArray, double>> medidas[2];
+    const char *const scales[] = {"1", "2"};
+    std::map<QByteArray, std::map<QByteArray, double>> measures[2];
     for (int e = 0; e < 2; ++e) {
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(escalas[e]));
-        medidas[e]["rss-bare"] = memoria(programa, QStringLiteral("rss-bare"), env, "bare");
-        medidas[e]["rss-text"] = memoria(programa, QStringLiteral("rss-text"), env, "bare");
-        medidas[e]["rss-two"] = memoria(programa, QStringLiteral("rss-two"), env, "two");
-        medidas[e]["rss-game"] = memoria(programa, QStringLiteral("rss-game"), env, "list");
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scales[e]));
+        measures[e]["rss-bare"] = memory(program, QStringLiteral("rss-bare"), env, "bare");
+        measures[e]["rss-text"] = memory(program, QStringLiteral("rss-text"), env, "bare");
+        measures[e]["rss-two"] = memory(program, QStringLiteral("rss-two"), env, "two");
+        measures[e]["rss-game"] = memory(program, QStringLiteral("rss-game"), env, "list");
     }
 
-    bool todos = true;
-    out << "Resident memory (median of " << RondasMemoria << " launches)"
+    bool allItems = true;
+    out << "Resident memory (median of " << MemoryRounds << " launches)"
         << "     scale 1           scale 2\n"
         << QStringLiteral("  %1  %2 MB           %3 MB\n")
                .arg(QStringLiteral("bare Qt window, empty"), -32)
-               .arg(medidas[0]["rss-bare"]["bare"], 6, 'f', 1)
-               .arg(medidas[1]["rss-bare"]["bare"], 6, 'f', 1);
-    for (const Linha &l : linhas) {
-        QString linha = QStringLiteral("  %1").arg(QString::fromLatin1(l.nome), -32);
+               .arg(measures[0]["rss-bare"]["bare"], 6, 'f', 1)
+               .arg(measures[1]["rss-bare"]["bare"], 6, 'f', 1);
+    for (const Line &l : lines) {
+        QString line = QStringLiteral("  %1").arg(QString::fromLatin1(l.name), -32);
         for (int e = 0; e < 2; ++e) {
-            const double mb = medidas[e][l.tipo][l.etapa];
-            const double acima = mb - medidas[e]["rss-bare"]["bare"];
-            if (l.alvo)
-                todos = todos && acima <= AlvoMemoriaMb;
-            const QString diferenca =
-                QStringLiteral("(%1%2)").arg(acima < 0 ? "" : "+").arg(acima, 0, 'f', 1);
-            linha += QStringLiteral("  %1 MB %2").arg(mb, 6, 'f', 1).arg(diferenca, -8);
+            const double mb = measures[e][l.kind][l.stage];
+            const double above = mb - measures[e]["rss-bare"]["bare"];
+            if (l.target)
+                allItems = allItems && above <= MemoryTargetMb;
+            const QString difference =
+                QStringLiteral("(%1%2)").arg(above < 0 ? "" : "+").arg(above, 0, 'f', 1);
+            line += QStringLiteral("  %1 MB %2").arg(mb, 6, 'f', 1).arg(difference, -8);
         }
-        out << linha.trimmed().prepend(QStringLiteral("  ")) << '\n';
+        out << line.trimmed().prepend(QStringLiteral("  ")) << '\n';
     }
     out << QStringLiteral("  target: the game at most %1 MB above the empty window at each stage: %2\n")
-               .arg(AlvoMemoriaMb, 0, 'f', 0).arg(cumprido(todos));
-    return todos;
+               .arg(MemoryTargetMb, 0, 'f', 0).arg(metText(allItems));
+    return allItems;
 }
 
-int comparar(const QString &programa)
+int compare(const QString &program)
 {
     QTemporaryDir config;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -346,10 +346,10 @@ int comparar(const QString &programa)
     QTextStream out(stdout);
     out << "Platform: " << env.value(QStringLiteral("QT_QPA_PLATFORM")) << "\n\n";
     out.flush();
-    compararArranque(programa, env, out);
+    compareStartup(program, env, out);
     out << '\n';
     out.flush();
-    compararMemoria(programa, env, out);
+    compareMemory(program, env, out);
     return 0;
 }
 
@@ -358,20 +358,20 @@ int comparar(const QString &programa)
 int main(int argc, char *argv[])
 {
     if (argc > 1) {
-        const std::pair<const char *, Tipo> tipos[] = {
-            {"bare", Tipo::Vazia},
-            {"text", Tipo::ComTexto},
-            {"game", Tipo::Jogo},
-            {"rss-bare", Tipo::MemoriaVazia},
-            {"rss-text", Tipo::MemoriaTexto},
-            {"rss-two", Tipo::MemoriaDuas},
-            {"rss-game", Tipo::MemoriaJogo},
+        const std::pair<const char *, Kind> kinds[] = {
+            {"bare", Kind::Bare},
+            {"text", Kind::WithText},
+            {"game", Kind::Game},
+            {"rss-bare", Kind::MemoryBare},
+            {"rss-text", Kind::MemoryText},
+            {"rss-two", Kind::MemoryTwo},
+            {"rss-game", Kind::MemoryGame},
         };
-        for (const auto &[nome, tipo] : tipos) {
-            if (qstrcmp(argv[1], nome) == 0)
-                return umArranque(argc, argv, tipo);
+        for (const auto &[name, kind] : kinds) {
+            if (qstrcmp(argv[1], name) == 0)
+                return oneLaunch(argc, argv, kind);
         }
     }
     QCoreApplication app(argc, argv);
-    return comparar(QCoreApplication::applicationFilePath());
+    return compare(QCoreApplication::applicationFilePath());
 }

@@ -9,10 +9,10 @@
 // peak memory above what the process held before it, in copies of the file.
 //
 //   bench_store                            run the comparison and print it
-//   bench_store ler|gravar|bytes|copia DIR (internal) one step on the store in DIR
+//   bench_store read|save|bytes|copy DIR (internal) one step on the store in DIR
 
-#include "score/placar.h"
-#include "score/totaisstore.h"
+#include "score/counters.h"
+#include "score/totalsstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,151 +33,151 @@
 
 namespace {
 
-constexpr qint64 TamanhoStore = 50LL * 1000 * 1000;
-constexpr int Rondas = 5;
-constexpr double AlvoMs = 500;          // well under a second
-constexpr double AlvoCopias = 1.1;      // one copy of the file, and a little
+constexpr qint64 StoreSize = 50LL * 1000 * 1000;
+constexpr int Rounds = 5;
+constexpr double TargetMs = 500;          // well under a second
+constexpr double CopyTarget = 1.1;      // one copy of the file, and a little
 
 // A value from /proc/self/status, in kB.
-qint64 estado(const char *campo)
+qint64 state(const char *field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
-    for (const QByteArray &linha : f.readAll().split('\n')) { // /proc files have no size
-        if (linha.startsWith(campo))
-            return linha.mid(qstrlen(campo)).trimmed().split(' ').value(0).toLongLong();
+    for (const QByteArray &line : f.readAll().split('\n')) { // /proc files have no size
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
 }
 
-void criarStore(const QString &ficheiro)
+void makeStore(const QString &filePath)
 {
-    QDir().mkpath(QFileInfo(ficheiro).absolutePath());
-    QFile f(ficheiro);
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    QFile f(filePath);
     if (!f.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(ficheiro));
-    QByteArray bloco = "[General]\nTotalRespostas=1000\nTotalRespostasCertas=700\nNome=Ana\n";
-    for (int grupo = 0; f.size() + bloco.size() < TamanhoStore; ++grupo) {
-        bloco += "\n[Grupo" + QByteArray::number(grupo) + "]\n";
+        qFatal("cannot write %s", qPrintable(filePath));
+    QByteArray block = "[General]\nTotalRespostas=1000\nTotalRespostasCertas=700\nNome=Ana\n";
+    for (int group = 0; f.size() + block.size() < StoreSize; ++group) {
+        block += "\n[Grupo" + QByteArray::number(group) + "]\n";
         for (int k = 0; k < 100; ++k)
-            bloco += "chave" + QByteArray::number(k) + "=um valor de exemplo qualquer\n";
-        if (bloco.size() > 1 << 20) {
-            f.write(bloco);
-            bloco.clear();
+            block += "chave" + QByteArray::number(k) + "=um valor de exemplo qualquer\n";
+        if (block.size() > 1 << 20) {
+            f.write(block);
+            block.clear();
         }
     }
-    f.write(bloco);
+    f.write(block);
 }
 
 // One step, timed, and its memory peak above the start; printed as "ms kB".
-int umPasso(const QString &passo, const QString &pasta)
+int oneStep(const QString &step, const QString &folder)
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta);
-    const QString ficheiro = pasta + QStringLiteral("/Quorbel/Quorbel Bandeiras.conf");
-    std::optional<Score::TotaisStore> store;
-    Score::Placar placar;
-    if (passo == QLatin1String("gravar"))
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    const QString filePath = folder + QStringLiteral("/Quorbel/Quorbel Bandeiras.conf");
+    std::optional<Score::TotalsStore> store;
+    Score::Counters counters;
+    if (step == QLatin1String("save"))
         store.emplace(); // made at start-up, long before the save
 
-    const qint64 antes = estado("VmRSS:");
+    const qint64 before = state("VmRSS:");
     {
-        QFile limpar(QStringLiteral("/proc/self/clear_refs")); // the peak starts again from here
-        if (!limpar.open(QIODevice::WriteOnly) || limpar.write("5") != 1)
+        QFile clearAll(QStringLiteral("/proc/self/clear_refs")); // the peak starts again from here
+        if (!clearAll.open(QIODevice::WriteOnly) || clearAll.write("5") != 1)
             qFatal("cannot reset the memory peak");
     }
-    QElapsedTimer relogio;
-    relogio.start();
-    if (passo == QLatin1String("ler")) { // as the main window's creation does
+    QElapsedTimer clock;
+    clock.start();
+    if (step == QLatin1String("read")) { // as the main window's creation does
         store.emplace();
         store->CriarTotais();
-        store->LerTotais(placar);
-    } else if (passo == QLatin1String("gravar")) {
-        placar.registar(true);
-        store->GravarTotais(placar);
-    } else if (passo == QLatin1String("bytes")) {
-        QFile f(ficheiro);
-        if (!f.open(QIODevice::ReadOnly) || f.readAll().size() < TamanhoStore / 2)
+        store->LerTotais(counters);
+    } else if (step == QLatin1String("save")) {
+        counters.record(true);
+        store->GravarTotais(counters);
+    } else if (step == QLatin1String("bytes")) {
+        QFile f(filePath);
+        if (!f.open(QIODevice::ReadOnly) || f.readAll().size() < StoreSize / 2)
             qFatal("cannot read the store");
     } else {
-        QFile f(ficheiro);
-        QSaveFile novo(ficheiro);
-        if (!f.open(QIODevice::ReadOnly) || !novo.open(QIODevice::WriteOnly))
+        QFile f(filePath);
+        QSaveFile fresh(filePath);
+        if (!f.open(QIODevice::ReadOnly) || !fresh.open(QIODevice::WriteOnly))
             qFatal("cannot copy the store");
         const QByteArray bytes = f.readAll();
-        if (novo.write(bytes) != bytes.size() || !novo.flush() || ::fsync(novo.handle()) != 0
-            || !novo.commit())
+        if (fresh.write(bytes) != bytes.size() || !fresh.flush() || ::fsync(fresh.handle()) != 0
+            || !fresh.commit())
             qFatal("cannot copy the store");
     }
-    const double ms = double(relogio.nsecsElapsed()) / 1e6;
-    const qint64 pico = estado("VmHWM:") - antes;
-    std::printf("%.3f %lld\n", ms, static_cast<long long>(pico));
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    const qint64 peak = state("VmHWM:") - before;
+    std::printf("%.3f %lld\n", ms, static_cast<long long>(peak));
     return 0;
 }
 
-struct Medida
+struct Measure
 {
     double ms;
     double mb;
 };
 
-Medida medir(const QString &programa, const char *passo, const QString &pasta)
+Measure measure(const QString &program, const char *step, const QString &folder)
 {
-    std::vector<double> tempos;
-    std::vector<double> picos;
-    for (int i = 0; i < Rondas; ++i) {
-        QProcess processo;
-        processo.start(programa, {QString::fromLatin1(passo), pasta});
-        if (!processo.waitForFinished(120000) || processo.exitCode() != 0)
-            qFatal("the %s step failed: %s", passo, processo.readAllStandardError().constData());
-        const QList<QByteArray> partes = processo.readAllStandardOutput().trimmed().split(' ');
-        tempos.push_back(partes.value(0).toDouble());
-        picos.push_back(partes.value(1).toDouble() * 1024 / 1e6); // kB of 1024 bytes
+    std::vector<double> times;
+    std::vector<double> peaks;
+    for (int i = 0; i < Rounds; ++i) {
+        QProcess process;
+        process.start(program, {QString::fromLatin1(step), folder});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            qFatal("the %s step failed: %s", step, process.readAllStandardError().constData());
+        const QList<QByteArray> parts = process.readAllStandardOutput().trimmed().split(' ');
+        times.push_back(parts.value(0).toDouble());
+        peaks.push_back(parts.value(1).toDouble() * 1024 / 1e6); // kB of 1024 bytes
     }
-    std::sort(tempos.begin(), tempos.end());
-    std::sort(picos.begin(), picos.end());
-    return {tempos[tempos.size() / 2], picos[picos.size() / 2]};
+    std::sort(times.begin(), times.end());
+    std::sort(peaks.begin(), peaks.end());
+    return {times[times.size() / 2], peaks[peaks.size() / 2]};
 }
 
-int comparar(const QString &programa)
+int compare(const QString &program)
 {
-    QTemporaryDir pasta;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
-    const QString ficheiro = Score::TotaisStore().fileName();
-    criarStore(ficheiro);
-    const double tamanhoMb = double(QFileInfo(ficheiro).size()) / 1e6;
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    const QString filePath = Score::TotalsStore().fileName();
+    makeStore(filePath);
+    const double sizeMb = double(QFileInfo(filePath).size()) / 1e6;
 
-    medir(programa, "bytes", pasta.path()); // warms the disk cache
-    const Medida bytes = medir(programa, "bytes", pasta.path());
-    const Medida ler = medir(programa, "ler", pasta.path());
-    const Medida copia = medir(programa, "copia", pasta.path());
-    const Medida gravar = medir(programa, "gravar", pasta.path());
+    measure(program, "bytes", folder.path()); // warms the disk cache
+    const Measure bytes = measure(program, "bytes", folder.path());
+    const Measure read = measure(program, "read", folder.path());
+    const Measure copy = measure(program, "copy", folder.path());
+    const Measure save = measure(program, "save", folder.path());
 
     QTextStream out(stdout);
-    const auto linha = [&](const char *nome, const Medida &m) {
+    const auto line = [&](const char *name, const Measure &m) {
         out << QStringLiteral("  %1 %2 ms   peak memory +%3 MB (%4 copies of the file)\n")
-                   .arg(QLatin1String(nome), -44)
+                   .arg(QLatin1String(name), -44)
                    .arg(m.ms, 7, 'f', 1)
                    .arg(m.mb, 5, 'f', 1)
-                   .arg(m.mb / tamanhoMb, 4, 'f', 2);
+                   .arg(m.mb / sizeMb, 4, 'f', 2);
     };
-    const auto alvo = [&](const char *nome, const Medida &m, const Medida &base) {
-        const bool cumprido = m.ms < AlvoMs && m.mb / tamanhoMb <= AlvoCopias;
+    const auto target = [&](const char *name, const Measure &m, const Measure &base) {
+        const bool metText = m.ms < TargetMs && m.mb / sizeMb <= CopyTarget;
         out << QStringLiteral("  %1 ratio %2 to the plain step; target under %3 ms and at most "
                               "one copy in memory: %4\n")
-                   .arg(QLatin1String(nome), -44)
+                   .arg(QLatin1String(name), -44)
                    .arg(m.ms / base.ms, 0, 'f', 2)
-                   .arg(AlvoMs, 0, 'f', 0)
-                   .arg(cumprido ? QStringLiteral("met") : QStringLiteral("NOT MET"));
+                   .arg(TargetMs, 0, 'f', 0)
+                   .arg(metText ? QStringLiteral("met") : QStringLiteral("NOT MET"));
     };
     out << QStringLiteral("Totals store with a %1 MB settings file (median of %2 runs, each in a "
-                          "fresh process)\n").arg(tamanhoMb, 0, 'f', 1).arg(Rondas);
-    linha("plain read of the file's bytes", bytes);
-    linha("start-up (store made, CriarTotais, LerTotais)", ler);
-    alvo("start-up read", ler, bytes);
-    linha("plain copy over the file, synced", copia);
-    linha("save at exit (GravarTotais)", gravar);
-    alvo("save at exit", gravar, copia);
+                          "fresh process)\n").arg(sizeMb, 0, 'f', 1).arg(Rounds);
+    line("plain read of the file's bytes", bytes);
+    line("start-up (store made, CriarTotais, LerTotais)", read);
+    target("start-up read", read, bytes);
+    line("plain copy over the file, synced", copy);
+    line("save at exit (GravarTotais)", save);
+    target("save at exit", save, copy);
     return 0;
 }
 
@@ -187,6 +187,6 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 2)
-        return umPasso(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
-    return comparar(QCoreApplication::applicationFilePath());
+        return oneStep(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    return compare(QCoreApplication::applicationFilePath());
 }

@@ -3,7 +3,7 @@
 
 #include "flagimagelist.h"
 
-#include "paises.h"
+#include "countries.h"
 
 #include <QImageReader>
 #include <QString>
@@ -27,14 +27,14 @@ FlagImageList::FlagImageList(qreal devicePixelRatio)
 
 int FlagImageList::count() const
 {
-    return NumeroPaises;
+    return CountryCount;
 }
 
 QString FlagImageList::path(int k) const
 {
     return QStringLiteral(":/flags/%1x/%2.png")
         .arg(m_scale)
-        .arg(QLatin1String(CodigosBandeira[std::size_t(k)]));
+        .arg(QLatin1String(FlagCodes[std::size_t(k)]));
 }
 
 bool FlagImageList::GetBitmap(int k, QImage &picture) const

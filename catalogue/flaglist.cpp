@@ -3,7 +3,7 @@
 
 #include "flaglist.h"
 
-#include "paises.h"
+#include "countries.h"
 
 #include <algorithm>
 
@@ -28,9 +28,9 @@ bool codeUnitsLess(const QString &a, const QString &b)
 
 FlagList::FlagList()
 {
-    m_rows.reserve(NumeroPaises);
-    for (int k = 0; k < NumeroPaises; ++k) {
-        const QString cell = QStringLiteral("  ") + nomePais(k);
+    m_rows.reserve(CountryCount);
+    for (int k = 0; k < CountryCount; ++k) {
+        const QString cell = QStringLiteral("  ") + countryName(k);
         m_rows.push_back({k, cell});
     }
     std::sort(m_rows.begin(), m_rows.end(),

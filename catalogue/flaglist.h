@@ -16,7 +16,7 @@ namespace Catalogue {
 class FlagList
 {
 public:
-    // All NumeroPaises countries, sorted by name cell as UTF-16 code units.
+    // All CountryCount countries, sorted by name cell as UTF-16 code units.
     FlagList();
 
     // Rows now in the list, in sort order.

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/desktop.h"
-#include "app/programa.h"
-#include "ui/estilo.h"
+#include "app/program.h"
+#include "ui/style.h"
 #include "ui/uLista.h"
 
 #include <QAbstractButton>
@@ -40,7 +40,7 @@ void TestDesktop::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
     QApplication::setOrganizationName(QStringLiteral("Quorbel"));
     QApplication::setApplicationName(QStringLiteral("Quorbel Bandeiras"));
-    integrarNoDesktop();
+    integrateWithDesktop();
 }
 
 // Docks group the windows with the launcher whose file name they carry; the
@@ -49,9 +49,9 @@ void TestDesktop::windowsNameTheInstalledLauncher()
 {
     const QString id = QGuiApplication::desktopFileName();
     QVERIFY(!id.isEmpty());
-    const QString dados = QStringLiteral(QUORBEL_DATA_DIR "/");
-    QVERIFY2(QFile::exists(dados + id + QStringLiteral(".desktop.in")), qPrintable(id));
-    QFile metainfo(dados + id + QStringLiteral(".metainfo.xml"));
+    const QString dataDir = QStringLiteral(QUORBEL_DATA_DIR "/");
+    QVERIFY2(QFile::exists(dataDir + id + QStringLiteral(".desktop.in")), qPrintable(id));
+    QFile metainfo(dataDir + id + QStringLiteral(".metainfo.xml"));
     QVERIFY2(metainfo.open(QIODevice::ReadOnly), qPrintable(id));
     const QByteArray xml = metainfo.readAll();
     QVERIFY(xml.contains("<id>" + id.toUtf8() + "</id>"));
@@ -61,53 +61,53 @@ void TestDesktop::windowsNameTheInstalledLauncher()
 // The search box's right-click menu, opened on the real list window.
 void TestDesktop::searchBoxMenuIsPortuguese()
 {
-    Programa programa;
-    TfrmLista &lista = programa.frmLista();
-    lista.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&lista));
-    auto *pesquisa = lista.findChild<QLineEdit *>(QStringLiteral("Edit1"));
-    QVERIFY(pesquisa);
+    Program program;
+    TfrmLista &listWindow = program.frmLista();
+    listWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&listWindow));
+    auto *searchBox = listWindow.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    QVERIFY(searchBox);
 
-    const QPoint ponto = pesquisa->rect().center();
-    QContextMenuEvent clique(QContextMenuEvent::Mouse, ponto, pesquisa->mapToGlobal(ponto));
-    QApplication::sendEvent(pesquisa, &clique);
+    const QPoint point = searchBox->rect().center();
+    QContextMenuEvent handler(QContextMenuEvent::Mouse, point, searchBox->mapToGlobal(point));
+    QApplication::sendEvent(searchBox, &handler);
     QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
 
-    QStringList textos;
-    for (const QAction *accao : menu->actions()) {
-        if (!accao->isSeparator())
-            textos << accao->text().split(QLatin1Char('\t')).first();
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().split(QLatin1Char('\t')).first();
     }
     menu->close();
-    lista.hide();
+    listWindow.hide();
 
-    const QStringList esperados = {
+    const QStringList expectedItems = {
         QStringLiteral("&Desfazer"), QStringLiteral("&Refazer"), QStringLiteral("Cor&tar"),
         QStringLiteral("&Copiar"), QStringLiteral("Co&lar"), QStringLiteral("Apagar"),
         QStringLiteral("Seleccionar Tudo"),
     };
-    QCOMPARE(textos, esperados);
+    QCOMPARE(texts, expectedItems);
 }
 
 // "Style '%s' not found" is the program's own text and stays in English; the
 // box's standard Close button is the toolkit's and speaks Portuguese.
 void TestDesktop::styleErrorKeepsItsTextButTranslatesItsButton()
 {
-    QString texto;
-    QString botao;
+    QString text;
+    QString button;
     QTimer::singleShot(0, this, [&] {
-        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!caixa)
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
             return;
-        texto = caixa->text();
-        if (QAbstractButton *fechar = caixa->button(QMessageBox::Close))
-            botao = fechar->text();
-        caixa->done(QMessageBox::Close);
+        text = box->text();
+        if (QAbstractButton *closeIt = box->button(QMessageBox::Close))
+            button = closeIt->text();
+        box->done(QMessageBox::Close);
     });
-    QVERIFY(!Ui::aplicarEstilo(QStringLiteral("Nuvem")));
-    QCOMPARE(texto, QStringLiteral("Style 'Nuvem' not found"));
-    QCOMPARE(botao, QStringLiteral("Fechar"));
+    QVERIFY(!WindowKit::applyStyle(QStringLiteral("Nuvem")));
+    QCOMPARE(text, QStringLiteral("Style 'Nuvem' not found"));
+    QCOMPARE(button, QStringLiteral("Fechar"));
 }
 
 QTEST_MAIN(TestDesktop)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/flagimagelist.h"
-#include "catalogue/paises.h"
+#include "catalogue/countries.h"
 
 #include <QColor>
 #include <QImageReader>
@@ -20,7 +20,7 @@ using Catalogue::FlagImageList;
 
 namespace {
 
-constexpr int N = Catalogue::NumeroPaises;
+constexpr int N = Catalogue::CountryCount;
 
 // Pairs of countries whose flags are the same picture once stretched to 3:2:
 // Indonesia (3:2) and Monaco (5:4), red over white in the same red. No other
@@ -85,7 +85,7 @@ QColor hex(QRgb rgb)
 
 QString where(int k)
 {
-    return QStringLiteral("%1 %2").arg(k).arg(Catalogue::nomePais(k));
+    return QStringLiteral("%1 %2").arg(k).arg(Catalogue::countryName(k));
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void TestFlagImageList::picturesAreBuiltIn()
     const FlagImageList list(ratio);
     for (int k = 0; k < N; ++k) {
         const QString path = list.path(k);
-        QCOMPARE(path, folder + QLatin1String(Catalogue::CodigosBandeira[std::size_t(k)]) + ".png");
+        QCOMPARE(path, folder + QLatin1String(Catalogue::FlagCodes[std::size_t(k)]) + ".png");
 
         const QResource resource(path);
         QVERIFY2(resource.isValid(), qPrintable(path));
@@ -393,7 +393,7 @@ void TestFlagImageList::characteristicPixels()
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
 
-    QCOMPARE(Catalogue::nomePais(index), name);
+    QCOMPARE(Catalogue::countryName(index), name);
     const QRgb want = colour.rgb();
     const QRgb base = m_base[index].pixel(at);
     const QRgb dense = m_dense[index].pixel(at * 2);

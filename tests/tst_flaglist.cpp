@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/flaglist.h"
-#include "catalogue/paises.h"
+#include "catalogue/countries.h"
 
 #include <QTest>
 
@@ -13,11 +13,11 @@ using Catalogue::FlagList;
 
 namespace {
 
-constexpr int N = Catalogue::NumeroPaises;
+constexpr int N = Catalogue::CountryCount;
 
 QString nameAt(const FlagList &list, int row)
 {
-    return Catalogue::nomePais(list.country(row));
+    return Catalogue::countryName(list.country(row));
 }
 
 QStringList names(const FlagList &list)
@@ -43,8 +43,8 @@ void checkRowsSound(const FlagList &list)
     for (int r = 0; r < list.count(); ++r) {
         const int k = list.country(r);
         QVERIFY(k >= 0 && k < N);
-        QCOMPARE(list.nameCell(r), QStringLiteral("  ") + Catalogue::nomePais(k));
-        const qsizetype at = all.indexOf(Catalogue::nomePais(k));
+        QCOMPARE(list.nameCell(r), QStringLiteral("  ") + Catalogue::countryName(k));
+        const qsizetype at = all.indexOf(Catalogue::countryName(k));
         QVERIFY2(at > previous, qPrintable(QStringLiteral("out of order at row %1").arg(r)));
         previous = at;
     }

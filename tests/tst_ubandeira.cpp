@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "aplicacaoteste.h"
-#include "caixas.h"
-#include "escritas.h"
-#include "janelateste.h"
+#include "testapplication.h"
+#include "messageboxes.h"
+#include "writes.h"
+#include "mainwindowbench.h"
 #include "catalogue/flagimagelist.h"
-#include "catalogue/paises.h"
-#include "score/totaisstore.h"
-#include "ui/fontes.h"
-#include "ui/imagem.h"
-#include "ui/moldura.h"
+#include "catalogue/countries.h"
+#include "score/totalsstore.h"
+#include "ui/fonts.h"
+#include "ui/picturebox.h"
+#include "ui/flagframe.h"
 #include "ui/ubandeira.h"
 
 #include <QElapsedTimer>
@@ -25,28 +25,28 @@
 
 namespace {
 
-const QColor Ceu(166, 202, 240);
-const QColor Amarelo(255, 255, 0);
-const QColor Verde(0, 128, 0);
-const QColor Vermelho(255, 0, 0);
+const QColor SkyBlue(166, 202, 240);
+const QColor Yellow(255, 255, 0);
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
 
-void clicar(QWidget *w)
+void click(QWidget *w)
 {
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 // What the banner looked like while it was up.
-struct Faixa
+struct Banner
 {
-    bool visivel = false;
-    QString texto;
-    QColor cor;
+    bool isShown = false;
+    QString text;
+    QColor color;
 };
 
 } // namespace
 
-class TestJanelaPrincipal : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -73,442 +73,442 @@ private Q_SLOTS:
     void stopSignalDuringPauseSavesAtOnce();
 
 private:
-    std::unique_ptr<TfrmP> abrir(int pausaMs = 0);
-    QString ficheiro() const;
-    void guardar(const QString &respostas, const QString &certas);
-    QPair<QString, QString> guardado() const;
-    template<typename T> T *elemento(const char *nome) const
+    std::unique_ptr<TfrmP> open(int pauseMs = 0);
+    QString filePath() const;
+    void storeTotals(const QString &answers, const QString &rightAnswers);
+    QPair<QString, QString> stored() const;
+    template<typename T> T *element(const char *name) const
     {
-        return m_janela->findChild<T *>(QLatin1String(nome));
+        return m_window->findChild<T *>(QLatin1String(name));
     }
-    QString painel(int i) const { return elemento<QLabel>(qPrintable(QStringLiteral("SB%1").arg(i)))->text(); }
-    Faixa confirmar();
-    void esperarFimDaPausa();
-    int responder(bool certa);
-    int slotNoEcra();
+    QString panel(int i) const { return element<QLabel>(qPrintable(QStringLiteral("SB%1").arg(i)))->text(); }
+    Banner confirm();
+    void waitForPauseEnd();
+    int answer(bool right);
+    int slotOnScreen();
 
     std::unique_ptr<Catalogue::FlagImageList> m_img2;
-    std::unique_ptr<Bancada> m_bancada;
-    std::unique_ptr<TfrmP> m_janela;
-    unsigned m_semente = 0;
+    std::unique_ptr<Bench> m_bench;
+    std::unique_ptr<TfrmP> m_window;
+    unsigned m_seed = 0;
 };
 
-void TestJanelaPrincipal::initTestCase()
+void TestMainWindow::initTestCase()
 {
-    Ui::carregarFontes();
+    WindowKit::loadFonts();
     m_img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
 }
 
-void TestJanelaPrincipal::init()
+void TestMainWindow::init()
 {
-    m_bancada = std::make_unique<Bancada>();
-    QVERIFY(m_bancada->pasta.valida());
+    m_bench = std::make_unique<Bench>();
+    QVERIFY(m_bench->folder.isValidValue());
 }
 
-void TestJanelaPrincipal::cleanup()
+void TestMainWindow::cleanup()
 {
-    m_janela.reset();
-    m_bancada.reset();
+    m_window.reset();
+    m_bench.reset();
 }
 
-std::unique_ptr<TfrmP> TestJanelaPrincipal::abrir(int pausaMs)
+std::unique_ptr<TfrmP> TestMainWindow::open(int pauseMs)
 {
-    return m_bancada->abrir(*m_img2, [this] { return std::mt19937(++m_semente); }, pausaMs);
+    return m_bench->open(*m_img2, [this] { return std::mt19937(++m_seed); }, pauseMs);
 }
 
-QString TestJanelaPrincipal::ficheiro() const
+QString TestMainWindow::filePath() const
 {
-    return m_bancada->pasta.ficheiro();
+    return m_bench->folder.filePath();
 }
 
-void TestJanelaPrincipal::guardar(const QString &respostas, const QString &certas)
+void TestMainWindow::storeTotals(const QString &answers, const QString &rightAnswers)
 {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorbel"),
                 QStringLiteral("Quorbel Bandeiras"));
-    s.setValue(QStringLiteral("TotalRespostas"), respostas);
-    s.setValue(QStringLiteral("TotalRespostasCertas"), certas);
+    s.setValue(QStringLiteral("TotalRespostas"), answers);
+    s.setValue(QStringLiteral("TotalRespostasCertas"), rightAnswers);
 }
 
-QPair<QString, QString> TestJanelaPrincipal::guardado() const
+QPair<QString, QString> TestMainWindow::stored() const
 {
-    QSettings s(ficheiro(), QSettings::IniFormat);
+    QSettings s(filePath(), QSettings::IniFormat);
     return {s.value(QStringLiteral("TotalRespostas")).toString(),
             s.value(QStringLiteral("TotalRespostasCertas")).toString()};
 }
 
 // Presses OK, notes what the banner showed, and lets the pause run out.
-Faixa TestJanelaPrincipal::confirmar()
+Banner TestMainWindow::confirm()
 {
-    clicar(elemento<QToolButton>("ntOK"));
-    auto *banner = elemento<QLabel>("tRespostaF");
-    const Faixa faixa{banner->isVisible(), banner->text(), banner->palette().color(QPalette::Window)};
-    esperarFimDaPausa();
-    return faixa;
+    click(element<QToolButton>("ntOK"));
+    auto *banner = element<QLabel>("tRespostaF");
+    const Banner bannerLabel{banner->isVisible(), banner->text(), banner->palette().color(QPalette::Window)};
+    waitForPauseEnd();
+    return bannerLabel;
 }
 
-void TestJanelaPrincipal::esperarFimDaPausa()
+void TestMainWindow::waitForPauseEnd()
 {
-    QTRY_VERIFY(m_janela->estado() != TfrmP::Estado::Pausa);
+    QTRY_VERIFY(m_window->state() != TfrmP::State::Paused);
 }
 
 // Clicks the right flag or a wrong one, and returns the slot clicked.
-int TestJanelaPrincipal::responder(bool certa)
+int TestMainWindow::answer(bool right)
 {
-    const int certo = m_janela->jogo().PosicaoCerta();
-    const int slot = certa ? certo : (certo + 1) % 4;
-    clicar(elemento<Imagem>(qPrintable(QStringLiteral("Image%1").arg(slot + 1))));
+    const int isRight = m_window->game().PosicaoCerta();
+    const int slot = right ? isRight : (isRight + 1) % 4;
+    click(element<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(slot + 1))));
     return slot;
 }
 
-void TestJanelaPrincipal::startsOnTitleScreen()
+void TestMainWindow::startsOnTitleScreen()
 {
-    m_janela = abrir();
-    QCOMPARE(guardado(), qMakePair(QStringLiteral("0"), QStringLiteral("0")));
+    m_window = open();
+    QCOMPARE(stored(), qMakePair(QStringLiteral("0"), QStringLiteral("0")));
 
-    QVERIFY(elemento<QWidget>("pDisplay")->isVisible());
-    QVERIFY(!elemento<QWidget>("pJogo")->isVisible());
-    QVERIFY(elemento<QWidget>("btJogar")->isVisible());
-    QVERIFY(elemento<QWidget>("btCheck")->isVisible());
-    QVERIFY(!elemento<QWidget>("btParar")->isVisible());
-    QVERIFY(!painel(0).isEmpty());
-    QVERIFY(painel(1).isEmpty());
-    QVERIFY(painel(2).isEmpty());
+    QVERIFY(element<QWidget>("pDisplay")->isVisible());
+    QVERIFY(!element<QWidget>("pJogo")->isVisible());
+    QVERIFY(element<QWidget>("btJogar")->isVisible());
+    QVERIFY(element<QWidget>("btCheck")->isVisible());
+    QVERIFY(!element<QWidget>("btParar")->isVisible());
+    QVERIFY(!panel(0).isEmpty());
+    QVERIFY(panel(1).isEmpty());
+    QVERIFY(panel(2).isEmpty());
 
-    QCOMPARE(m_janela->size(), QSize(633, 364));
-    QCOMPARE(m_janela->minimumSize(), m_janela->maximumSize());
-    QVERIFY(!(m_janela->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(m_janela->windowTitle(), QStringLiteral("Quorbel Bandeiras"));
+    QCOMPARE(m_window->size(), QSize(633, 364));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(!(m_window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quorbel Bandeiras"));
 
     // The longest country name fits the question label on one line.
-    auto *lbPais = elemento<QLabel>("lbPais");
+    auto *lbPais = element<QLabel>("lbPais");
     QVERIFY(QFontMetrics(lbPais->font()).horizontalAdvance(QStringLiteral("República Democrática do Congo"))
             <= lbPais->width());
 }
 
 // Twenty questions, alternately right and wrong, then the end of the game.
-void TestJanelaPrincipal::playsAWholeGame()
+void TestMainWindow::playsAWholeGame()
 {
-    guardar(QStringLiteral("10"), QStringLiteral("7"));
-    m_janela = abrir();
-    Caixas caixas;
-    const std::vector<std::int32_t> primeiroBaralho = m_janela->jogo().baralho().Ordem();
+    storeTotals(QStringLiteral("10"), QStringLiteral("7"));
+    m_window = open();
+    MessageBoxes boxes;
+    const std::vector<std::int32_t> firstDeck = m_window->game().deck().Ordem();
 
-    clicar(elemento<QToolButton>("btJogar"));
-    std::set<QString> perguntados;
+    click(element<QToolButton>("btJogar"));
+    std::set<QString> asked;
     for (int q = 0; q < 20; ++q) {
-        QCOMPARE(m_janela->jogo().Pergunta(), q);
-        QVERIFY(elemento<QWidget>("pJogo")->isVisible());
-        QVERIFY(!elemento<QWidget>("btJogar")->isVisible());
-        QVERIFY(!elemento<QWidget>("btCheck")->isVisible());
-        QVERIFY(elemento<QWidget>("btParar")->isVisible());
-        QVERIFY(!elemento<QWidget>("tRespostaF")->isVisible());
+        QCOMPARE(m_window->game().Pergunta(), q);
+        QVERIFY(element<QWidget>("pJogo")->isVisible());
+        QVERIFY(!element<QWidget>("btJogar")->isVisible());
+        QVERIFY(!element<QWidget>("btCheck")->isVisible());
+        QVERIFY(element<QWidget>("btParar")->isVisible());
+        QVERIFY(!element<QWidget>("tRespostaF")->isVisible());
 
-        const QString pais = elemento<QLabel>("lbPais")->text();
-        QVERIFY2(perguntados.insert(pais).second, qPrintable(pais));
-        QList<QImage> bandeiras;
+        const QString countryName = element<QLabel>("lbPais")->text();
+        QVERIFY2(asked.insert(countryName).second, qPrintable(countryName));
+        QList<QImage> flags;
         for (int s = 1; s <= 4; ++s) {
-            QCOMPARE(elemento<Moldura>(qPrintable(QStringLiteral("Shape%1").arg(s)))->cor(), Ceu);
-            const QImage &img = elemento<Imagem>(qPrintable(QStringLiteral("Image%1").arg(s)))->imagem();
+            QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(s)))->color(), SkyBlue);
+            const QImage &img = element<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(s)))->picture();
             QCOMPARE(img.deviceIndependentSize().toSize(), QSize(120, 80));
-            for (const QImage &outra : bandeiras)
-                QVERIFY(img != outra); // four different pictures, not just four copies
-            bandeiras << img;
+            for (const QImage &other : flags)
+                QVERIFY(img != other); // four different pictures, not just four copies
+            flags << img;
         }
 
-        const bool certa = q % 2 == 0;
-        const int escolhido = responder(certa);
-        QCOMPARE(elemento<Moldura>(qPrintable(QStringLiteral("Shape%1").arg(escolhido + 1)))->cor(), Amarelo);
+        const bool right = q % 2 == 0;
+        const int chosenSlot = answer(right);
+        QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(chosenSlot + 1)))->color(), Yellow);
 
-        const Faixa faixa = confirmar();
-        QVERIFY(faixa.visivel);
-        QCOMPARE(faixa.texto, certa ? QStringLiteral("Resposta Certa") : QStringLiteral("Resposta Errada"));
-        QCOMPARE(faixa.cor, certa ? Verde : Vermelho);
-        const int respostas = q + 1, certas = q / 2 + 1;
-        QCOMPARE(painel(1), QStringLiteral("Jogo: %1 / %2").arg(certas).arg(respostas));
-        QCOMPARE(painel(2), QStringLiteral("Total: %1 / %2").arg(7 + certas).arg(10 + respostas));
+        const Banner bannerLabel = confirm();
+        QVERIFY(bannerLabel.isShown);
+        QCOMPARE(bannerLabel.text, right ? QStringLiteral("Resposta Certa") : QStringLiteral("Resposta Errada"));
+        QCOMPARE(bannerLabel.color, right ? Green : Red);
+        const int answers = q + 1, rightAnswers = q / 2 + 1;
+        QCOMPARE(panel(1), QStringLiteral("Jogo: %1 / %2").arg(rightAnswers).arg(answers));
+        QCOMPARE(panel(2), QStringLiteral("Total: %1 / %2").arg(7 + rightAnswers).arg(10 + answers));
     }
 
-    QCOMPARE(caixas.textos(), QStringList{QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo")});
-    QCOMPARE(caixas.vistas().constFirst().titulo, QStringLiteral("Quorbel Bandeiras"));
-    QCOMPARE(m_janela->jogo().Pergunta(), 0);
-    QVERIFY(elemento<QWidget>("pDisplay")->isVisible());
-    QVERIFY(!elemento<QWidget>("pJogo")->isVisible());
-    QVERIFY(elemento<QWidget>("btJogar")->isVisible());
-    QVERIFY(!elemento<QWidget>("btParar")->isVisible());
-    QVERIFY(m_janela->jogo().baralho().Ordem() != primeiroBaralho);
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo")});
+    QCOMPARE(boxes.seen().constFirst().title, QStringLiteral("Quorbel Bandeiras"));
+    QCOMPARE(m_window->game().Pergunta(), 0);
+    QVERIFY(element<QWidget>("pDisplay")->isVisible());
+    QVERIFY(!element<QWidget>("pJogo")->isVisible());
+    QVERIFY(element<QWidget>("btJogar")->isVisible());
+    QVERIFY(!element<QWidget>("btParar")->isVisible());
+    QVERIFY(m_window->game().deck().Ordem() != firstDeck);
 
     // A new game goes on counting this run's answers.
-    clicar(elemento<QToolButton>("btJogar"));
-    responder(true);
-    confirmar();
-    QCOMPARE(painel(1), QStringLiteral("Jogo: 11 / 21"));
+    click(element<QToolButton>("btJogar"));
+    answer(true);
+    confirm();
+    QCOMPARE(panel(1), QStringLiteral("Jogo: 11 / 21"));
 }
 
-void TestJanelaPrincipal::clicksBeforeOk_data()
+void TestMainWindow::clicksBeforeOk_data()
 {
-    QTest::addColumn<QString>("cliques"); // R = right flag, W = a wrong one
-    QTest::addColumn<QString>("jogo");
-    QTest::addColumn<QString>("faixa");
+    QTest::addColumn<QString>("clicks"); // R = right flag, W = a wrong one
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("bannerLabel");
     QTest::newRow("wrong then right") << "WR" << "Jogo: 1 / 2" << "Resposta Certa";
     QTest::newRow("right then wrong") << "RW" << "Jogo: 1 / 2" << "Resposta Errada";
     QTest::newRow("right twice") << "RR" << "Jogo: 2 / 2" << "Resposta Certa";
 }
 
 // Every click counts; the banner and the yellow frame follow the last one.
-void TestJanelaPrincipal::clicksBeforeOk()
+void TestMainWindow::clicksBeforeOk()
 {
-    QFETCH(QString, cliques);
-    QFETCH(QString, jogo);
-    QFETCH(QString, faixa);
-    m_janela = abrir();
-    clicar(elemento<QToolButton>("btJogar"));
-    int ultimo = -1;
-    for (QChar c : cliques) {
-        ultimo = responder(c == QLatin1Char('R'));
+    QFETCH(QString, clicks);
+    QFETCH(QString, game);
+    QFETCH(QString, bannerLabel);
+    m_window = open();
+    click(element<QToolButton>("btJogar"));
+    int lastItem = -1;
+    for (QChar c : clicks) {
+        lastItem = answer(c == QLatin1Char('R'));
     }
     for (int s = 0; s < 4; ++s)
-        QCOMPARE(elemento<Moldura>(qPrintable(QStringLiteral("Shape%1").arg(s + 1)))->cor(),
-                 s == ultimo ? Amarelo : Ceu);
-    QCOMPARE(confirmar().texto, faixa);
-    QCOMPARE(painel(1), jogo);
-    QCOMPARE(m_janela->jogo().Pergunta(), 1);
+        QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(s + 1)))->color(),
+                 s == lastItem ? Yellow : SkyBlue);
+    QCOMPARE(confirm().text, bannerLabel);
+    QCOMPARE(panel(1), game);
+    QCOMPARE(m_window->game().Pergunta(), 1);
 }
 
-void TestJanelaPrincipal::okWithoutAnswer()
+void TestMainWindow::okWithoutAnswer()
 {
-    guardar(QStringLiteral("10"), QStringLiteral("7"));
-    m_janela = abrir();
-    Caixas caixas;
-    clicar(elemento<QToolButton>("btJogar"));
-    const QString pais = elemento<QLabel>("lbPais")->text();
-    clicar(elemento<QToolButton>("ntOK"));
+    storeTotals(QStringLiteral("10"), QStringLiteral("7"));
+    m_window = open();
+    MessageBoxes boxes;
+    click(element<QToolButton>("btJogar"));
+    const QString countryName = element<QLabel>("lbPais")->text();
+    click(element<QToolButton>("ntOK"));
 
-    QCOMPARE(caixas.textos(), QStringList{QStringLiteral("Tens de escolher uma resposta")});
-    QCOMPARE(caixas.vistas().constFirst().botoes.size(), 1);
-    QCOMPARE(painel(1), QStringLiteral("Jogo: 0 / 0"));
-    QCOMPARE(painel(2), QStringLiteral("Total: 7 / 10"));
-    QCOMPARE(m_janela->jogo().Pergunta(), 0);
-    QCOMPARE(elemento<QLabel>("lbPais")->text(), pais);
-    QVERIFY(elemento<QWidget>("pJogo")->isVisible());
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Tens de escolher uma resposta")});
+    QCOMPARE(boxes.seen().constFirst().buttons.size(), 1);
+    QCOMPARE(panel(1), QStringLiteral("Jogo: 0 / 0"));
+    QCOMPARE(panel(2), QStringLiteral("Total: 7 / 10"));
+    QCOMPARE(m_window->game().Pergunta(), 0);
+    QCOMPARE(element<QLabel>("lbPais")->text(), countryName);
+    QVERIFY(element<QWidget>("pJogo")->isVisible());
 }
 
 // Stop drops the game, not the answers already clicked.
-void TestJanelaPrincipal::stopKeepsCountedAnswers()
+void TestMainWindow::stopKeepsCountedAnswers()
 {
-    m_janela = abrir();
-    Caixas caixas;
-    clicar(elemento<QToolButton>("btJogar"));
-    responder(true);
-    confirmar();
-    responder(false); // clicked, never confirmed
-    const auto baralho = m_janela->jogo().baralho().Ordem();
-    clicar(elemento<QToolButton>("btParar"));
+    m_window = open();
+    MessageBoxes boxes;
+    click(element<QToolButton>("btJogar"));
+    answer(true);
+    confirm();
+    answer(false); // clicked, never confirmed
+    const auto deck = m_window->game().deck().Ordem();
+    click(element<QToolButton>("btParar"));
 
-    QVERIFY(caixas.textos().isEmpty());
-    QCOMPARE(m_janela->jogo().Pergunta(), 0);
-    QVERIFY(elemento<QWidget>("pDisplay")->isVisible());
-    QVERIFY(!elemento<QWidget>("btParar")->isVisible());
-    QVERIFY(m_janela->jogo().baralho().Ordem() != baralho);
-    QCOMPARE(painel(1), QStringLiteral("Jogo: 1 / 1")); // shown only at the next OK
+    QVERIFY(boxes.texts().isEmpty());
+    QCOMPARE(m_window->game().Pergunta(), 0);
+    QVERIFY(element<QWidget>("pDisplay")->isVisible());
+    QVERIFY(!element<QWidget>("btParar")->isVisible());
+    QVERIFY(m_window->game().deck().Ordem() != deck);
+    QCOMPARE(panel(1), QStringLiteral("Jogo: 1 / 1")); // shown only at the next OK
 
-    clicar(elemento<QToolButton>("btJogar"));
-    clicar(elemento<QToolButton>("ntOK"));
-    QCOMPARE(painel(1), QStringLiteral("Jogo: 1 / 2"));
+    click(element<QToolButton>("btJogar"));
+    click(element<QToolButton>("ntOK"));
+    QCOMPARE(panel(1), QStringLiteral("Jogo: 1 / 2"));
 }
 
-void TestJanelaPrincipal::waysOutSaveOnce_data()
+void TestMainWindow::waysOutSaveOnce_data()
 {
-    QTest::addColumn<bool>("porSair");
+    QTest::addColumn<bool>("leaving");
     QTest::newRow("Sair") << true;
     QTest::newRow("close box") << false;
 }
 
-void TestJanelaPrincipal::waysOutSaveOnce()
+void TestMainWindow::waysOutSaveOnce()
 {
-    QFETCH(bool, porSair);
-    guardar(QStringLiteral("10"), QStringLiteral("7"));
-    m_janela = abrir();
-    Caixas caixas;
-    Escritas escritas(ficheiro());
-    QVERIFY(escritas.valido());
-    QSignalSpy fim(m_janela.get(), &TfrmP::fimPedido);
-    clicar(elemento<QToolButton>("btJogar"));
-    responder(false);
+    QFETCH(bool, leaving);
+    storeTotals(QStringLiteral("10"), QStringLiteral("7"));
+    m_window = open();
+    MessageBoxes boxes;
+    Writes writes(filePath());
+    QVERIFY(writes.valid());
+    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    click(element<QToolButton>("btJogar"));
+    answer(false);
 
-    if (porSair)
-        clicar(elemento<QToolButton>("btSair"));
+    if (leaving)
+        click(element<QToolButton>("btSair"));
     else
-        QVERIFY(m_janela->close());
-    QCOMPARE(fim.count(), 1);
-    QCOMPARE(escritas.contagem(), 1);
-    QCOMPARE(guardado(), qMakePair(QStringLiteral("11"), QStringLiteral("7")));
+        QVERIFY(m_window->close());
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(writes.count(), 1);
+    QCOMPARE(stored(), qMakePair(QStringLiteral("11"), QStringLiteral("7")));
 
     // Once leaving, nothing writes again: not another close request, not the
     // way down. A store that now refuses writes would show an error box if
     // anything tried.
-    QVERIFY(QFile::remove(ficheiro()));
-    QVERIFY(QDir().mkpath(ficheiro()));
-    m_janela->close();
-    clicar(elemento<QToolButton>("btSair"));
-    m_janela.reset();
-    QVERIFY(caixas.textos().isEmpty());
-    QCOMPARE(fim.count(), 1);
+    QVERIFY(QFile::remove(filePath()));
+    QVERIFY(QDir().mkpath(filePath()));
+    m_window->close();
+    click(element<QToolButton>("btSair"));
+    m_window.reset();
+    QVERIFY(boxes.texts().isEmpty());
+    QCOMPARE(end.count(), 1);
 }
 
-void TestJanelaPrincipal::failedSaveKeepsWindowOpen_data()
+void TestMainWindow::failedSaveKeepsWindowOpen_data()
 {
     waysOutSaveOnce_data();
 }
 
 // A store that refuses the write keeps the player in the game; once it can be
 // written again, the same way out works.
-void TestJanelaPrincipal::failedSaveKeepsWindowOpen()
+void TestMainWindow::failedSaveKeepsWindowOpen()
 {
-    QFETCH(bool, porSair);
-    m_janela = abrir();
-    Caixas caixas;
-    QSignalSpy fim(m_janela.get(), &TfrmP::fimPedido);
-    clicar(elemento<QToolButton>("btJogar"));
-    responder(true);
+    QFETCH(bool, leaving);
+    m_window = open();
+    MessageBoxes boxes;
+    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    click(element<QToolButton>("btJogar"));
+    answer(true);
 
-    QVERIFY(QFile::remove(ficheiro()));
-    QVERIFY(QDir().mkpath(ficheiro())); // a folder where the file should be
-    const auto sair = [&] {
-        if (porSair)
-            clicar(elemento<QToolButton>("btSair"));
+    QVERIFY(QFile::remove(filePath()));
+    QVERIFY(QDir().mkpath(filePath())); // a folder where the file should be
+    const auto leave = [&] {
+        if (leaving)
+            click(element<QToolButton>("btSair"));
         else
-            m_janela->close();
+            m_window->close();
     };
-    sair();
-    QCOMPARE(caixas.textos(), QStringList{QStringLiteral("Failed to set data for 'TotalRespostas'")});
-    QCOMPARE(caixas.vistas().constFirst().icone, QMessageBox::Critical);
-    QCOMPARE(caixas.vistas().constFirst().titulo, QStringLiteral("Quorbel Bandeiras"));
-    QCOMPARE(fim.count(), 0);
-    QVERIFY(m_janela->isVisible());
-    QVERIFY(elemento<QWidget>("pJogo")->isVisible());
-    QCOMPARE(m_janela->estado(), TfrmP::Estado::Normal);
+    leave();
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Failed to set data for 'TotalRespostas'")});
+    QCOMPARE(boxes.seen().constFirst().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.seen().constFirst().title, QStringLiteral("Quorbel Bandeiras"));
+    QCOMPARE(end.count(), 0);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(element<QWidget>("pJogo")->isVisible());
+    QCOMPARE(m_window->state(), TfrmP::State::Normal);
 
-    QVERIFY(QDir(ficheiro()).removeRecursively());
-    Escritas escritas(ficheiro());
-    sair();
-    QCOMPARE(fim.count(), 1);
-    QCOMPARE(escritas.contagem(), 1);
-    QCOMPARE(guardado(), qMakePair(QStringLiteral("1"), QStringLiteral("1")));
+    QVERIFY(QDir(filePath()).removeRecursively());
+    Writes writes(filePath());
+    leave();
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(writes.count(), 1);
+    QCOMPARE(stored(), qMakePair(QStringLiteral("1"), QStringLiteral("1")));
 }
 
 // A damaged store is reported once, and the player still gets the title
 // screen and a game that works.
-void TestJanelaPrincipal::unreadableTotalsStillReachTitleScreen()
+void TestMainWindow::unreadableTotalsStillReachTitleScreen()
 {
-    guardar(QStringLiteral("abc"), QStringLiteral("7"));
-    Caixas caixas;
-    m_janela = abrir();
-    QCOMPARE(caixas.textos(), QStringList{QStringLiteral("Invalid data type for 'TotalRespostas'")});
-    QCOMPARE(caixas.vistas().constFirst().icone, QMessageBox::Critical);
-    QVERIFY(elemento<QWidget>("pDisplay")->isVisible());
-    QVERIFY(!elemento<QWidget>("pJogo")->isVisible());
-    QVERIFY(!elemento<QWidget>("btParar")->isVisible());
+    storeTotals(QStringLiteral("abc"), QStringLiteral("7"));
+    MessageBoxes boxes;
+    m_window = open();
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Invalid data type for 'TotalRespostas'")});
+    QCOMPARE(boxes.seen().constFirst().icon, QMessageBox::Critical);
+    QVERIFY(element<QWidget>("pDisplay")->isVisible());
+    QVERIFY(!element<QWidget>("pJogo")->isVisible());
+    QVERIFY(!element<QWidget>("btParar")->isVisible());
 
-    clicar(elemento<QToolButton>("btJogar"));
-    responder(true);
-    confirmar();
-    QCOMPARE(painel(2), QStringLiteral("Total: 8 / 8"));
+    click(element<QToolButton>("btJogar"));
+    answer(true);
+    confirm();
+    QCOMPARE(panel(2), QStringLiteral("Total: 8 / 8"));
 }
 
 // Every question, the player finds the asked country's flag among the four
 // on the screen by looking at it, and clicks it: always right.
-void TestJanelaPrincipal::theAskedFlagOnScreenIsTheRightOne()
+void TestMainWindow::theAskedFlagOnScreenIsTheRightOne()
 {
-    m_janela = abrir();
-    Caixas caixas;
-    QVERIFY(QTest::qWaitForWindowExposed(m_janela.get()));
-    clicar(elemento<QToolButton>("btJogar"));
+    m_window = open();
+    MessageBoxes boxes;
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    click(element<QToolButton>("btJogar"));
     for (int q = 1; q <= 20; ++q) {
-        const int slot = slotNoEcra();
+        const int slot = slotOnScreen();
         QVERIFY(slot >= 0);
-        const Faixa faixa = confirmar();
-        QCOMPARE(faixa.texto, QStringLiteral("Resposta Certa"));
-        QCOMPARE(faixa.cor, Verde);
-        QCOMPARE(painel(1), QStringLiteral("Jogo: %1 / %1").arg(q));
+        const Banner bannerLabel = confirm();
+        QCOMPARE(bannerLabel.text, QStringLiteral("Resposta Certa"));
+        QCOMPARE(bannerLabel.color, Green);
+        QCOMPARE(panel(1), QStringLiteral("Jogo: %1 / %1").arg(q));
     }
-    QCOMPARE(caixas.textos(), QStringList{QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo")});
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo")});
 }
 
 // Looks at the window as painted for the flag of the country lbPais names and
 // clicks it where it shows. Returns its slot, or -1 when it is not on screen
 // exactly once.
-int TestJanelaPrincipal::slotNoEcra()
+int TestMainWindow::slotOnScreen()
 {
-    const QString pais = elemento<QLabel>("lbPais")->text();
+    const QString countryName = element<QLabel>("lbPais")->text();
     int k = 0;
-    while (k < Catalogue::NumeroPaises && Catalogue::nomePais(k) != pais)
+    while (k < Catalogue::CountryCount && Catalogue::countryName(k) != countryName)
         ++k;
-    QImage procurada;
-    if (!m_img2->GetBitmap(k, procurada))
+    QImage sought;
+    if (!m_img2->GetBitmap(k, sought))
         return -1;
-    procurada = procurada.convertToFormat(QImage::Format_RGB32);
-    const QImage ecra = m_janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal escala = ecra.devicePixelRatio();
+    sought = sought.convertToFormat(QImage::Format_RGB32);
+    const QImage screen = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = screen.devicePixelRatio();
 
-    int encontrado = -1;
-    QRect onde;
+    int found = -1;
+    QRect place;
     for (int s = 0; s < 4; ++s) {
-        auto *imagem = elemento<Imagem>(qPrintable(QStringLiteral("Image%1").arg(s + 1)));
-        const QRect r(imagem->mapTo(m_janela.get(), QPoint(0, 0)), imagem->size());
-        const QRect px(QPoint(qRound(r.x() * escala), qRound(r.y() * escala)), procurada.size());
-        if (ecra.copy(px) != procurada)
+        auto *picture = element<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(s + 1)));
+        const QRect r(picture->mapTo(m_window.get(), QPoint(0, 0)), picture->size());
+        const QRect px(QPoint(qRound(r.x() * scale), qRound(r.y() * scale)), sought.size());
+        if (screen.copy(px) != sought)
             continue;
-        if (encontrado >= 0)
+        if (found >= 0)
             return -1;
-        encontrado = s;
-        onde = r;
+        found = s;
+        place = r;
     }
-    if (encontrado >= 0)
-        QTest::mouseClick(m_janela->windowHandle(), Qt::LeftButton, {}, onde.center());
-    return encontrado;
+    if (found >= 0)
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, place.center());
+    return found;
 }
 
 // The banner stays a real second; the player's clicks in it are dropped, then
 // the next question comes.
-void TestJanelaPrincipal::feedbackPauseDropsInputForARealSecond()
+void TestMainWindow::feedbackPauseDropsInputForARealSecond()
 {
-    m_janela = abrir(TfrmP::PausaPadraoMs);
-    Caixas caixas;
-    clicar(elemento<QToolButton>("btJogar"));
-    const int escolhido = responder(true);
+    m_window = open(TfrmP::DefaultPauseMs);
+    MessageBoxes boxes;
+    click(element<QToolButton>("btJogar"));
+    const int chosenSlot = answer(true);
 
-    QElapsedTimer relogio;
-    relogio.start();
-    clicar(elemento<QToolButton>("ntOK"));
-    QCOMPARE(m_janela->estado(), TfrmP::Estado::Pausa);
-    QVERIFY(elemento<QWidget>("tRespostaF")->isVisible());
-    const QString pais = elemento<QLabel>("lbPais")->text();
+    QElapsedTimer clock;
+    clock.start();
+    click(element<QToolButton>("ntOK"));
+    QCOMPARE(m_window->state(), TfrmP::State::Paused);
+    QVERIFY(element<QWidget>("tRespostaF")->isVisible());
+    const QString countryName = element<QLabel>("lbPais")->text();
 
-    responder(false);
-    clicar(elemento<QToolButton>("ntOK"));
-    clicar(elemento<QToolButton>("btParar"));
-    QTest::keyClick(m_janela.get(), Qt::Key_Space);
-    QCOMPARE(m_janela->jogo().placar().RespostasSessao(), 1);
-    QCOMPARE(elemento<Moldura>(qPrintable(QStringLiteral("Shape%1").arg(escolhido + 1)))->cor(), Amarelo);
-    QVERIFY(elemento<QWidget>("pJogo")->isVisible());
-    QCOMPARE(elemento<QLabel>("lbPais")->text(), pais);
+    answer(false);
+    click(element<QToolButton>("ntOK"));
+    click(element<QToolButton>("btParar"));
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
+    QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(chosenSlot + 1)))->color(), Yellow);
+    QVERIFY(element<QWidget>("pJogo")->isVisible());
+    QCOMPARE(element<QLabel>("lbPais")->text(), countryName);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_janela->estado(), TfrmP::Estado::Normal, 10000);
-    QVERIFY(relogio.elapsed() >= TfrmP::PausaPadraoMs);
-    QVERIFY(!elemento<QWidget>("tRespostaF")->isVisible());
-    QCOMPARE(m_janela->jogo().Pergunta(), 1);
-    QVERIFY(elemento<QLabel>("lbPais")->text() != pais);
-    QVERIFY(caixas.textos().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->state(), TfrmP::State::Normal, 10000);
+    QVERIFY(clock.elapsed() >= TfrmP::DefaultPauseMs);
+    QVERIFY(!element<QWidget>("tRespostaF")->isVisible());
+    QCOMPARE(m_window->game().Pergunta(), 1);
+    QVERIFY(element<QLabel>("lbPais")->text() != countryName);
+    QVERIFY(boxes.texts().isEmpty());
 
     // Input works again.
-    responder(false);
-    QCOMPARE(m_janela->jogo().placar().RespostasSessao(), 2);
+    answer(false);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 2);
 }
 
-void TestJanelaPrincipal::wayOutDuringPauseIsHeld_data()
+void TestMainWindow::wayOutDuringPauseIsHeld_data()
 {
-    QTest::addColumn<bool>("porSair");
-    QTest::addColumn<int>("respondidas"); // answers confirmed before the one paused on
+    QTest::addColumn<bool>("leaving");
+    QTest::addColumn<int>("answered"); // answers confirmed before the one paused on
     QTest::newRow("Sair") << true << 0;
     QTest::newRow("close box") << false << 0;
     QTest::newRow("Sair at the last question") << true << 19;
@@ -518,85 +518,85 @@ void TestJanelaPrincipal::wayOutDuringPauseIsHeld_data()
 // Sair or a close request during the banner writes nothing then; it is
 // carried out when the pause ends, with the next question (or the title
 // screen) already on screen, and writes once.
-void TestJanelaPrincipal::wayOutDuringPauseIsHeld()
+void TestMainWindow::wayOutDuringPauseIsHeld()
 {
-    QFETCH(bool, porSair);
-    QFETCH(int, respondidas);
-    m_janela = abrir(50);
-    Caixas caixas;
-    clicar(elemento<QToolButton>("btJogar"));
-    for (int q = 0; q < respondidas; ++q) {
-        responder(false);
-        confirmar();
+    QFETCH(bool, leaving);
+    QFETCH(int, answered);
+    m_window = open(50);
+    MessageBoxes boxes;
+    click(element<QToolButton>("btJogar"));
+    for (int q = 0; q < answered; ++q) {
+        answer(false);
+        confirm();
     }
-    responder(true);
+    answer(true);
 
-    Escritas escritas(ficheiro());
-    struct NoFim
+    Writes writes(filePath());
+    struct AtEnd
     {
-        int pergunta = -1;
-        bool faixa = true;
-        bool jogo = false;
-        QString pais;
-    } noFim;
-    connect(m_janela.get(), &TfrmP::fimPedido, this, [&] {
-        noFim = {m_janela->jogo().Pergunta(), elemento<QWidget>("tRespostaF")->isVisible(),
-                 elemento<QWidget>("pJogo")->isVisible(), elemento<QLabel>("lbPais")->text()};
+        int question = -1;
+        bool bannerLabel = true;
+        bool game = false;
+        QString countryName;
+    } atEnd;
+    connect(m_window.get(), &TfrmP::endRequested, this, [&] {
+        atEnd = {m_window->game().Pergunta(), element<QWidget>("tRespostaF")->isVisible(),
+                 element<QWidget>("pJogo")->isVisible(), element<QLabel>("lbPais")->text()};
     });
-    QSignalSpy fim(m_janela.get(), &TfrmP::fimPedido);
-    const QString pais = elemento<QLabel>("lbPais")->text();
+    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    const QString countryName = element<QLabel>("lbPais")->text();
 
-    clicar(elemento<QToolButton>("ntOK"));
-    QCOMPARE(m_janela->estado(), TfrmP::Estado::Pausa);
-    for (int vez = 0; vez < 2; ++vez) { // a second request changes nothing
-        if (porSair)
-            clicar(elemento<QToolButton>("btSair"));
+    click(element<QToolButton>("ntOK"));
+    QCOMPARE(m_window->state(), TfrmP::State::Paused);
+    for (int round = 0; round < 2; ++round) { // a second request changes nothing
+        if (leaving)
+            click(element<QToolButton>("btSair"));
         else
-            QVERIFY(!m_janela->close());
+            QVERIFY(!m_window->close());
     }
-    QVERIFY(m_janela->isVisible());
-    QCOMPARE(escritas.contagem(), 0);
-    QCOMPARE(fim.count(), 0);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(writes.count(), 0);
+    QCOMPARE(end.count(), 0);
 
-    QTRY_COMPARE(fim.count(), 1);
-    QCOMPARE(escritas.contagem(), 1);
-    QCOMPARE(guardado(), qMakePair(QString::number(respondidas + 1), QStringLiteral("1")));
-    QVERIFY(!noFim.faixa);
-    if (respondidas + 1 < 20) {
-        QCOMPARE(noFim.pergunta, respondidas + 1);
-        QVERIFY(noFim.jogo);
-        QVERIFY(noFim.pais != pais);
+    QTRY_COMPARE(end.count(), 1);
+    QCOMPARE(writes.count(), 1);
+    QCOMPARE(stored(), qMakePair(QString::number(answered + 1), QStringLiteral("1")));
+    QVERIFY(!atEnd.bannerLabel);
+    if (answered + 1 < 20) {
+        QCOMPARE(atEnd.question, answered + 1);
+        QVERIFY(atEnd.game);
+        QVERIFY(atEnd.countryName != countryName);
     } else {
-        QCOMPARE(noFim.pergunta, 0); // the title screen, and no end-of-game message
-        QVERIFY(!noFim.jogo);
-        QVERIFY(caixas.textos().isEmpty());
+        QCOMPARE(atEnd.question, 0); // the title screen, and no end-of-game message
+        QVERIFY(!atEnd.game);
+        QVERIFY(boxes.texts().isEmpty());
     }
-    QCOMPARE(m_janela->estado(), TfrmP::Estado::Saida);
+    QCOMPARE(m_window->state(), TfrmP::State::Leaving);
 }
 
 // A stop signal (or the session's end) during the banner does not wait for it.
-void TestJanelaPrincipal::stopSignalDuringPauseSavesAtOnce()
+void TestMainWindow::stopSignalDuringPauseSavesAtOnce()
 {
-    m_janela = abrir(60 * 60 * 1000);
-    Caixas caixas;
-    clicar(elemento<QToolButton>("btJogar"));
-    responder(true);
-    Escritas escritas(ficheiro());
-    QSignalSpy fim(m_janela.get(), &TfrmP::fimPedido);
-    clicar(elemento<QToolButton>("ntOK"));
-    QCOMPARE(m_janela->estado(), TfrmP::Estado::Pausa);
+    m_window = open(60 * 60 * 1000);
+    MessageBoxes boxes;
+    click(element<QToolButton>("btJogar"));
+    answer(true);
+    Writes writes(filePath());
+    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    click(element<QToolButton>("ntOK"));
+    QCOMPARE(m_window->state(), TfrmP::State::Paused);
 
-    m_janela->terminar();
-    QCOMPARE(fim.count(), 1);
-    QCOMPARE(escritas.contagem(), 1);
-    QCOMPARE(guardado(), qMakePair(QStringLiteral("1"), QStringLiteral("1")));
-    QCOMPARE(m_janela->estado(), TfrmP::Estado::Saida);
-    m_janela->terminar();
-    QVERIFY(m_janela->close());
-    QCOMPARE(escritas.contagem(), 1);
-    QCOMPARE(fim.count(), 1);
-    QVERIFY(caixas.textos().isEmpty());
+    m_window->shutDown();
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(writes.count(), 1);
+    QCOMPARE(stored(), qMakePair(QStringLiteral("1"), QStringLiteral("1")));
+    QCOMPARE(m_window->state(), TfrmP::State::Leaving);
+    m_window->shutDown();
+    QVERIFY(m_window->close());
+    QCOMPARE(writes.count(), 1);
+    QCOMPARE(end.count(), 1);
+    QVERIFY(boxes.texts().isEmpty());
 }
 
-QUORBEL_TEST_MAIN(TestJanelaPrincipal)
+QUORBEL_TEST_MAIN(TestMainWindow)
 #include "tst_ubandeira.moc"

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/flagimagelist.h"
-#include "catalogue/paises.h"
+#include "catalogue/countries.h"
 #include "ui/flaglistmodel.h"
-#include "ui/acessibilidade.h"
-#include "ui/fontes.h"
+#include "ui/accessibility.h"
+#include "ui/fonts.h"
 #include "ui/uLista.h"
 
 #include <QAccessible>
@@ -26,11 +26,11 @@
 
 namespace {
 
-constexpr int N = Catalogue::NumeroPaises;
+constexpr int N = Catalogue::CountryCount;
 
 // The window as the player finds it, with its elements looked up by the names
 // the rest of the program knows them by.
-struct Lista
+struct ListBench
 {
     Catalogue::FlagImageList img2;
     std::unique_ptr<TfrmLista> w;
@@ -38,7 +38,7 @@ struct Lista
     QPushButton *Sair = nullptr;
     QTableView *GL = nullptr;
 
-    Lista()
+    ListBench()
         : w(std::make_unique<TfrmLista>(img2, nullptr))
     {
         Edit1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
@@ -101,7 +101,7 @@ void act(QLineEdit *edit, const QString &action)
 
 } // namespace
 
-class TestLista : public QObject
+class TestListWindow : public QObject
 {
     Q_OBJECT
 
@@ -120,9 +120,9 @@ private Q_SLOTS:
     void screenReaderNames();
 };
 
-void TestLista::firstOpening()
+void TestListWindow::firstOpening()
 {
-    Lista l;
+    ListBench l;
     l.openModal([&] {
         QCOMPARE(l.w->focusWidget(), l.Edit1);
         QCOMPARE(l.rows(), N);
@@ -131,15 +131,15 @@ void TestLista::firstOpening()
         QCOMPARE(l.GL->verticalScrollBar()->value(), 0);
         QCOMPARE(l.GL->rowAt(0), 0);
         QVERIFY(l.Edit1->text().isEmpty());
-        QCOMPARE(l.Edit1->font(), Ui::tahoma(13));
+        QCOMPARE(l.Edit1->font(), WindowKit::tahoma(13));
         QVERIFY(l.Sair->text().isEmpty());
         QCOMPARE(l.Sair->focusPolicy(), Qt::NoFocus);
     });
 }
 
-void TestLista::fixedWindow()
+void TestListWindow::fixedWindow()
 {
-    Lista l;
+    ListBench l;
     l.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
     QCOMPARE(l.w->windowTitle(), QStringLiteral("Quorbel Bandeiras | Lista"));
@@ -171,7 +171,7 @@ void TestLista::fixedWindow()
     QVERIFY(!(l.GL->model()->flags(l.GL->model()->index(0, 1)) & Qt::ItemIsEditable));
 }
 
-void TestLista::searchThroughTheBox_data()
+void TestListWindow::searchThroughTheBox_data()
 {
     // One expected result per action: the names joined by '|', or a row count.
     QTest::addColumn<QStringList>("actions");
@@ -193,11 +193,11 @@ void TestLista::searchThroughTheBox_data()
                                          << QStringList{"Costa Rica|Costa do Marfim", "Kuwait|Taiwan"};
 }
 
-void TestLista::searchThroughTheBox()
+void TestListWindow::searchThroughTheBox()
 {
     QFETCH(QStringList, actions);
     QFETCH(QStringList, expected);
-    Lista l;
+    ListBench l;
     l.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
     for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -213,7 +213,7 @@ void TestLista::searchThroughTheBox()
     }
 }
 
-void TestLista::everyRowDrawsItsOwnFlag_data()
+void TestListWindow::everyRowDrawsItsOwnFlag_data()
 {
     QTest::addColumn<QString>("search");
     QTest::newRow("top of the whole list") << QString();
@@ -223,10 +223,10 @@ void TestLista::everyRowDrawsItsOwnFlag_data()
 
 // The picture painted in column 0 is the flag of the name beside it, centred,
 // and no number is drawn over it.
-void TestLista::everyRowDrawsItsOwnFlag()
+void TestListWindow::everyRowDrawsItsOwnFlag()
 {
     QFETCH(QString, search);
-    Lista l;
+    ListBench l;
     l.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
     type(l.Edit1, search);
@@ -235,7 +235,7 @@ void TestLista::everyRowDrawsItsOwnFlag()
     const QAbstractItemModel *model = l.GL->model();
     for (int r = 0; r < l.rows(); ++r) {
         const int k = model->index(r, 0).data(FlagListModel::CountryRole).toInt();
-        QCOMPARE(l.name(r), QStringLiteral("  ") + Catalogue::nomePais(k));
+        QCOMPARE(l.name(r), QStringLiteral("  ") + Catalogue::countryName(k));
         QVERIFY(!model->index(r, 0).data(Qt::DisplayRole).isValid());
     }
 
@@ -258,9 +258,9 @@ void TestLista::everyRowDrawsItsOwnFlag()
 
 // Sair empties the box and brings every row back for the next opening; the
 // close box leaves text, rows and the stack of steps as they were.
-void TestLista::sairClearsTheCloseBoxKeeps()
+void TestListWindow::sairClearsTheCloseBoxKeeps()
 {
-    Lista l;
+    ListBench l;
     l.openModal([&] {
         QTest::keyClicks(l.Edit1, QStringLiteral("an"));
         QCOMPARE(l.rows(), 27);
@@ -290,9 +290,9 @@ void TestLista::sairClearsTheCloseBoxKeeps()
     QCOMPARE(l.rows(), 2);
 }
 
-void TestLista::sairWithEmptyBoxNarrowsNothing()
+void TestListWindow::sairWithEmptyBoxNarrowsNothing()
 {
-    Lista l;
+    ListBench l;
     QSignalSpy resets(l.GL->model(), &QAbstractItemModel::modelReset);
     QSignalSpy removed(l.GL->model(), &QAbstractItemModel::rowsRemoved);
     l.openModal([&] { QTest::mouseClick(l.Sair, Qt::LeftButton); });
@@ -302,9 +302,9 @@ void TestLista::sairWithEmptyBoxNarrowsNothing()
 }
 
 // No key closes the list: neither Esc (from the box or the grid) nor Enter.
-void TestLista::keysDoNotClose()
+void TestListWindow::keysDoNotClose()
 {
-    Lista l;
+    ListBench l;
     bool stayedOpen = false;
     l.openModal([&] {
         QTest::keyClicks(l.Edit1, QStringLiteral("w"));
@@ -321,9 +321,9 @@ void TestLista::keysDoNotClose()
     QCOMPARE(l.rows(), 2);
 }
 
-void TestLista::keepsItsPlaceBetweenOpenings()
+void TestListWindow::keepsItsPlaceBetweenOpenings()
 {
-    Lista l;
+    ListBench l;
     QPoint first;
     l.openModal([&] {
         // Centred before the frame was known: off by at most the frame's size.
@@ -338,44 +338,44 @@ void TestLista::keepsItsPlaceBetweenOpenings()
     l.openModal([&] { QCOMPARE(l.w->pos(), first + QPoint(-37, 23)); });
 }
 
-void TestLista::initTestCase()
+void TestListWindow::initTestCase()
 {
     // As the program does before its first window: what the window's panels
     // are, for screen readers.
-    Ui::instalarAcessibilidade();
+    WindowKit::installAccessibility();
 }
 
 // What a screen reader says: the search box has a name and sits in the
 // window's tool bar, the columns are named, every name cell is the country's
 // plain name (no padding) and every picture cell says whose flag it shows.
-void TestLista::screenReaderNames()
+void TestListWindow::screenReaderNames()
 {
-    Lista l;
-    QAccessibleInterface *barra = QAccessible::queryAccessibleInterface(l.Edit1)->parent();
-    QCOMPARE(barra->role(), QAccessible::ToolBar);
-    QCOMPARE(barra->object(), l.Edit1->parentWidget());
+    ListBench l;
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(l.Edit1)->parent();
+    QCOMPARE(bar->role(), QAccessible::ToolBar);
+    QCOMPARE(bar->object(), l.Edit1->parentWidget());
 
-    QAccessibleInterface *caixa = QAccessible::queryAccessibleInterface(l.Edit1);
-    QVERIFY(caixa);
-    QCOMPARE(caixa->role(), QAccessible::EditableText);
-    QCOMPARE(caixa->text(QAccessible::Name), QStringLiteral("Pesquisar país"));
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(l.Edit1);
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Pesquisar país"));
 
-    QAccessibleInterface *grelha = QAccessible::queryAccessibleInterface(l.GL);
-    QVERIFY(grelha && grelha->tableInterface());
-    QAccessibleTableInterface *tabela = grelha->tableInterface();
-    QCOMPARE(tabela->rowCount(), N);
-    QCOMPARE(tabela->columnDescription(0), QStringLiteral("Bandeira"));
-    QCOMPARE(tabela->columnDescription(1), QStringLiteral("País"));
-    const QStringList nomes = l.names();
+    QAccessibleInterface *gridView = QAccessible::queryAccessibleInterface(l.GL);
+    QVERIFY(gridView && gridView->tableInterface());
+    QAccessibleTableInterface *table = gridView->tableInterface();
+    QCOMPARE(table->rowCount(), N);
+    QCOMPARE(table->columnDescription(0), QStringLiteral("Bandeira"));
+    QCOMPARE(table->columnDescription(1), QStringLiteral("País"));
+    const QStringList names = l.names();
     for (int r = 0; r < N; ++r) {
-        QAccessibleInterface *bandeira = tabela->cellAt(r, 0);
-        QAccessibleInterface *nome = tabela->cellAt(r, 1);
-        QVERIFY(bandeira && nome);
-        QCOMPARE(nome->text(QAccessible::Name), nomes.at(r));
-        QCOMPARE(bandeira->text(QAccessible::Name), QStringLiteral("Bandeira: ") + nomes.at(r));
+        QAccessibleInterface *flag = table->cellAt(r, 0);
+        QAccessibleInterface *name = table->cellAt(r, 1);
+        QVERIFY(flag && name);
+        QCOMPARE(name->text(QAccessible::Name), names.at(r));
+        QCOMPARE(flag->text(QAccessible::Name), QStringLiteral("Bandeira: ") + names.at(r));
     }
-    QCOMPARE(tabela->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Afeganistão"));
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Afeganistão"));
 }
 
-QTEST_MAIN(TestLista)
+QTEST_MAIN(TestListWindow)
 #include "tst_ulista.moc"

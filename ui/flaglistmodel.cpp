@@ -3,8 +3,8 @@
 
 #include "flaglistmodel.h"
 
-#include "catalogue/paises.h"
-#include "ui/textos.h"
+#include "catalogue/countries.h"
+#include "ui/texts.h"
 
 #include <QFont>
 
@@ -34,8 +34,8 @@ QVariant FlagListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::AccessibleTextRole) {
         // Read out as the country's plain name, without the cell's padding;
         // the picture cell says whose flag it shows.
-        const QString nome = Catalogue::nomePais(m_list.country(row));
-        return index.column() == 0 ? Textos::NomeBandeiraDe.arg(nome) : nome;
+        const QString name = Catalogue::countryName(m_list.country(row));
+        return index.column() == 0 ? Texts::FlagOfName.arg(name) : name;
     }
     if (index.column() != 1)
         return {}; // the picture cell never shows its number
@@ -54,7 +54,7 @@ QVariant FlagListModel::data(const QModelIndex &index, int role) const
 QVariant FlagListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 2)
-        return section == 0 ? Textos::ColunaBandeira : Textos::ColunaPais;
+        return section == 0 ? Texts::FlagColumn : Texts::CountryColumn;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

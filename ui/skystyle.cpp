@@ -3,7 +3,7 @@
 
 #include "skystyle.h"
 
-#include "ui/pinturaempixeis.h"
+#include "ui/devicepixelpainter.h"
 
 #include <QColor>
 #include <QFrame>
@@ -222,9 +222,9 @@ void SkyStyle::drawScrollBarThumb(const QStyleOptionSlider *option, QPainter *pa
 // any scale and no panel colour shows outside them.
 void SkyStyle::drawBevelledPanel(const QStyleOption *option, QPainter *painter) const
 {
-    const PinturaEmPixeis device(*painter);
-    const QRect r = device.mapear(option->rect);
-    const int t = device.linha();
+    const DevicePixelPainter device(*painter);
+    const QRect r = device.map(option->rect);
+    const int t = device.lineWidth();
     const QRect top(r.left(), r.top(), r.width(), t);
     const QRect left(r.left(), r.top(), t, r.height());
     const QRect bottom(r.left(), r.bottom() - t + 1, r.width(), t);

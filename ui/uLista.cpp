@@ -4,13 +4,13 @@
 #include "uLista.h"
 
 #include "catalogue/flagimagelist.h"
-#include "ui/acessibilidade.h"
-#include "ui/centrar.h"
+#include "ui/accessibility.h"
+#include "ui/centre.h"
 #include "ui/flagdelegate.h"
 #include "ui/flaglistmodel.h"
-#include "ui/fontes.h"
-#include "ui/iconesvg.h"
-#include "ui/textos.h"
+#include "ui/fonts.h"
+#include "ui/svgicon.h"
+#include "ui/texts.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr int AlturaPainel = 50;
-constexpr int LarguraBandeira = 122;
-constexpr int LarguraNome = 300;
-constexpr int AlturaLinha = 82;
+constexpr int PanelHeight = 50;
+constexpr int FlagColumnWidth = 122;
+constexpr int NameColumnWidth = 300;
+constexpr int RowHeight = 82;
 
 } // namespace
 
@@ -35,10 +35,10 @@ TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
     , m_img2(img2)
 {
     setObjectName(QStringLiteral("frmLista"));
-    setWindowTitle(Textos::TituloLista);
-    setWindowIcon(IconeSvg::doPrograma());
-    setFixedSize(Largura, Altura);
-    setFont(Ui::tahoma(11));
+    setWindowTitle(Texts::ListTitle);
+    setWindowIcon(SvgIcon::programIcon());
+    setFixedSize(Width, Height);
+    setFont(WindowKit::tahoma(11));
 
     createPanel();
     createGrid();
@@ -53,17 +53,17 @@ TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
 void TfrmLista::createPanel()
 {
     Panel1 = new QFrame(this);
-    Ui::papelAcessivel(Panel1, QAccessible::ToolBar);
+    WindowKit::setAccessibleRole(Panel1, QAccessible::ToolBar);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(0, 0, Largura, AlturaPainel);
+    Panel1->setGeometry(0, 0, Width, PanelHeight);
 
     Sair = new QPushButton(Panel1);
     Sair->setObjectName(QStringLiteral("Sair"));
     Sair->setGeometry(407, 5, 40, 40);
-    Sair->setIcon(IconeSvg::icone(QStringLiteral(":/art/sair.svg")));
+    Sair->setIcon(SvgIcon::icon(QStringLiteral(":/art/exit.svg")));
     Sair->setIconSize(QSize(32, 32));
-    Sair->setAccessibleName(Textos::DicaSair);
+    Sair->setAccessibleName(Texts::ExitHint);
     Sair->setFocusPolicy(Qt::NoFocus);
     // In a dialog a push button would otherwise answer Enter in the search box.
     Sair->setAutoDefault(false);
@@ -73,20 +73,20 @@ void TfrmLista::createPanel()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(128, 20, 113, 24);
     // Its font is set on the first showing (setVisible).
-    Edit1->setAccessibleName(Textos::NomePesquisa);
+    Edit1->setAccessibleName(Texts::SearchName);
 }
 
 void TfrmLista::createGrid()
 {
     GL = new QTableView(this);
     GL->setObjectName(QStringLiteral("GL"));
-    GL->setAccessibleName(Textos::NomeGrelha);
-    GL->setGeometry(0, AlturaPainel, Largura, Altura - AlturaPainel);
+    GL->setAccessibleName(Texts::GridName);
+    GL->setGeometry(0, PanelHeight, Width, Height - PanelHeight);
     GL->horizontalHeader()->hide();
     GL->verticalHeader()->hide();
-    GL->horizontalHeader()->setDefaultSectionSize(LarguraBandeira);
+    GL->horizontalHeader()->setDefaultSectionSize(FlagColumnWidth);
     GL->verticalHeader()->setMinimumSectionSize(1);
-    GL->verticalHeader()->setDefaultSectionSize(AlturaLinha);
+    GL->verticalHeader()->setDefaultSectionSize(RowHeight);
     GL->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GL->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GL->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -107,8 +107,8 @@ void TfrmLista::FormCreate()
     m_model = new FlagListModel(this);
     GL->setModel(m_model);
     GL->setItemDelegateForColumn(0, new FlagDelegate(m_img2, GL));
-    GL->setColumnWidth(0, LarguraBandeira);
-    GL->setColumnWidth(1, LarguraNome);
+    GL->setColumnWidth(0, FlagColumnWidth);
+    GL->setColumnWidth(1, NameColumnWidth);
 }
 
 // The list changed under the player's eyes: show it from its top again.
@@ -138,10 +138,10 @@ void TfrmLista::setVisible(bool visible)
     if (visible && !m_shown) {
         m_shown = true;
         // Only before the first showing: then it stays where the player put it.
-        Ui::centrarNoEcra(this);
+        WindowKit::centreOnScreen(this);
         // The search box's letters, in a size nothing else on screen uses:
         // loading that font waits for the list, off the program's start-up.
-        Edit1->setFont(Ui::tahoma(13));
+        Edit1->setFont(WindowKit::tahoma(13));
     }
     QDialog::setVisible(visible);
 }

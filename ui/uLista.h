@@ -24,8 +24,8 @@ class TfrmLista : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int Largura = 457;
-    static constexpr int Altura = 462;
+    static constexpr int Width = 457;
+    static constexpr int Height = 462;
 
     // img2 is the main window's picture set; it is borrowed, never copied, and
     // must outlive this window.

@@ -4,15 +4,15 @@
 #include "ubandeira.h"
 
 #include "catalogue/flagimagelist.h"
-#include "score/totaisstore.h"
-#include "ui/acessibilidade.h"
-#include "ui/elementos.h"
-#include "ui/fontes.h"
-#include "ui/iconesvg.h"
-#include "ui/imagem.h"
-#include "ui/moldura.h"
-#include "ui/relatorioerro.h"
-#include "ui/textos.h"
+#include "score/totalsstore.h"
+#include "ui/accessibility.h"
+#include "ui/elements.h"
+#include "ui/fonts.h"
+#include "ui/svgicon.h"
+#include "ui/picturebox.h"
+#include "ui/flagframe.h"
+#include "ui/errorreport.h"
+#include "ui/texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,38 +28,38 @@
 namespace {
 
 // The frame and banner colours the game is known by.
-const QColor CorCeu(166, 202, 240);
-const QColor CorAmarela(255, 255, 0);
-const QColor CorVerde(0, 128, 0);
-const QColor CorVermelha(255, 0, 0);
+const QColor SkyBlueColor(166, 202, 240);
+const QColor YellowColor(255, 255, 0);
+const QColor GreenColor(0, 128, 0);
+const QColor RedColor(255, 0, 0);
 
-constexpr int Largura = 633;
-constexpr int Altura = 364;
+constexpr int Width = 633;
+constexpr int Height = 364;
 
 } // namespace
 
-TfrmP::TfrmP(Score::TotaisStore &store, const Catalogue::FlagImageList &img2,
-             Quiz::Jogo::FonteAleatoria fonte, int pausaMs, QWidget *parent)
+TfrmP::TfrmP(Score::TotalsStore &store, const Catalogue::FlagImageList &img2,
+             Quiz::Game::RandomSource source, int pauseMs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_store(store)
     , m_img2(img2)
-    , m_jogo(std::move(fonte))
+    , m_game(std::move(source))
 {
     setObjectName(QStringLiteral("frmP"));
-    setWindowTitle(Textos::TituloAplicacao);
-    setWindowIcon(IconeSvg::doPrograma());
-    setFixedSize(Largura, Altura);
-    setFont(Ui::tahoma(11));
-    m_pausa.setSingleShot(true);
-    m_pausa.setTimerType(Qt::PreciseTimer);
-    m_pausa.setInterval(pausaMs);
-    connect(&m_pausa, &QTimer::timeout, this, &TfrmP::fimDaPausa);
+    setWindowTitle(Texts::ApplicationTitle);
+    setWindowIcon(SvgIcon::programIcon());
+    setFixedSize(Width, Height);
+    setFont(WindowKit::tahoma(11));
+    m_pause.setSingleShot(true);
+    m_pause.setTimerType(Qt::PreciseTimer);
+    m_pause.setInterval(pauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &TfrmP::endPause);
 
     createStatusBar();
-    createTopo();
+    createTop();
     createDisplay();
-    createJogo();
+    createGame();
     FormCreate();
 }
 
@@ -70,104 +70,104 @@ void TfrmP::createStatusBar()
     SB = new QWidget(this);
     // This game's and every game's counts, which a screen reader reads on
     // request from the window's status bar.
-    Ui::papelAcessivel(SB, QAccessible::StatusBar);
+    WindowKit::setAccessibleRole(SB, QAccessible::StatusBar);
     SB->setObjectName(QStringLiteral("SB"));
-    SB->setGeometry(0, 345, Largura, 19);
-    const int larguras[] = {284, 176, 176};
+    SB->setGeometry(0, 345, Width, 19);
+    const int widths[] = {284, 176, 176};
     int left = 0;
-    for (std::size_t i = 0; i < painel.size(); ++i) {
+    for (std::size_t i = 0; i < panel.size(); ++i) {
         auto *label = new QLabel(SB);
         label->setObjectName(QStringLiteral("SB%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(left, 0, std::min(larguras[i], Largura - left), 19);
-        left += larguras[i];
-        painel[i] = label;
+        label->setGeometry(left, 0, std::min(widths[i], Width - left), 19);
+        left += widths[i];
+        panel[i] = label;
     }
 }
 
-QToolButton *TfrmP::createBotao(const QString &nome, const QString &dica, const QString &glifo,
-                                int left, void (TfrmP::*clique)())
+QToolButton *TfrmP::createButton(const QString &name, const QString &hint, const QString &glyph,
+                                int left, void (TfrmP::*handler)())
 {
-    QToolButton *botao = Ui::botaoPlano(pTopo, nome, dica, glifo);
-    botao->setGeometry(left, 4, 40, 40);
-    connect(botao, &QToolButton::clicked, this, clique);
-    return botao;
+    QToolButton *button = WindowKit::flatButton(pTopo, name, hint, glyph);
+    button->setGeometry(left, 4, 40, 40);
+    connect(button, &QToolButton::clicked, this, handler);
+    return button;
 }
 
-void TfrmP::createTopo()
+void TfrmP::createTop()
 {
-    pTopo = Ui::painelElevado<QFrame>(this, QStringLiteral("pTopo"), QRect(0, 0, Largura, 50));
-    Ui::papelAcessivel(pTopo, QAccessible::ToolBar);
+    pTopo = WindowKit::raisedPanel<QFrame>(this, QStringLiteral("pTopo"), QRect(0, 0, Width, 50));
+    WindowKit::setAccessibleRole(pTopo, QAccessible::ToolBar);
 
-    btJogar = createBotao(QStringLiteral("btJogar"), Textos::DicaJogar,
-                          QStringLiteral(":/art/jogar.svg"), 538, &TfrmP::btJogarClick);
-    btParar = createBotao(QStringLiteral("btParar"), Textos::DicaParar,
-                          QStringLiteral(":/art/parar.svg"), 536, &TfrmP::btPararClick);
-    btSair = createBotao(QStringLiteral("btSair"), Textos::DicaSair,
-                         QStringLiteral(":/art/sair.svg"), 581, &TfrmP::btSairClick);
-    btCheck = createBotao(QStringLiteral("btCheck"), Textos::DicaLista,
-                          QStringLiteral(":/art/lista.svg"), 492, &TfrmP::btCheckClick);
+    btJogar = createButton(QStringLiteral("btJogar"), Texts::PlayHint,
+                          QStringLiteral(":/art/play.svg"), 538, &TfrmP::btJogarClick);
+    btParar = createButton(QStringLiteral("btParar"), Texts::StopHint,
+                          QStringLiteral(":/art/stop.svg"), 536, &TfrmP::btPararClick);
+    btSair = createButton(QStringLiteral("btSair"), Texts::ExitHint,
+                         QStringLiteral(":/art/exit.svg"), 581, &TfrmP::btSairClick);
+    btCheck = createButton(QStringLiteral("btCheck"), Texts::ListHint,
+                          QStringLiteral(":/art/list.svg"), 492, &TfrmP::btCheckClick);
 }
 
 void TfrmP::createDisplay()
 {
-    pDisplay = Ui::painelElevado<QLabel>(this, QStringLiteral("pDisplay"),
-                                         QRect(0, 50, Largura, 295));
-    pDisplay->setText(Textos::TituloAplicacao);
-    pDisplay->setFont(Ui::tahoma(48, true));
+    pDisplay = WindowKit::raisedPanel<QLabel>(this, QStringLiteral("pDisplay"),
+                                         QRect(0, 50, Width, 295));
+    pDisplay->setText(Texts::ApplicationTitle);
+    pDisplay->setFont(WindowKit::tahoma(48, true));
 }
 
-void TfrmP::createJogo()
+void TfrmP::createGame()
 {
-    pJogo = Ui::painelElevado<QFrame>(this, QStringLiteral("pJogo"), QRect(0, 50, Largura, 295));
+    pJogo = WindowKit::raisedPanel<QFrame>(this, QStringLiteral("pJogo"), QRect(0, 50, Width, 295));
 
     // Frames first, pictures above them: each frame shows as a coloured
     // border around its flag.
-    const int molduraLeft[] = {10, 154, 308, 472};
-    const int imagemLeft[] = {18, 163, 317, 481};
+    const int frameLeft[] = {10, 154, 308, 472};
+    const int pictureLeft[] = {18, 163, 317, 481};
     for (int s = 3; s >= 0; --s) {
-        auto *moldura = new Moldura(pJogo);
-        moldura->setObjectName(QStringLiteral("Shape%1").arg(s + 1));
-        moldura->setGeometry(molduraLeft[s], 117, 138, 98);
-        moldura->setCor(CorCeu);
-        Shape[std::size_t(s)] = moldura;
+        auto *flagFrame = new FlagFrame(pJogo);
+        flagFrame->setObjectName(QStringLiteral("Shape%1").arg(s + 1));
+        flagFrame->setGeometry(frameLeft[s], 117, 138, 98);
+        flagFrame->setColor(SkyBlueColor);
+        Shape[std::size_t(s)] = flagFrame;
     }
-    void (TfrmP::*cliques[])() = {&TfrmP::Image1Click, &TfrmP::Image2Click, &TfrmP::Image3Click,
+    void (TfrmP::*clicks[])() = {&TfrmP::Image1Click, &TfrmP::Image2Click, &TfrmP::Image3Click,
                                   &TfrmP::Image4Click};
     for (int s = 0; s < 4; ++s) {
-        auto *imagem = new Imagem(pJogo);
-        imagem->setObjectName(QStringLiteral("Image%1").arg(s + 1));
-        imagem->setAccessibleName(Textos::NomeOpcao.arg(s + 1));
-        imagem->setGeometry(imagemLeft[s], 126, Catalogue::FlagImageList::Width,
+        auto *picture = new PictureBox(pJogo);
+        picture->setObjectName(QStringLiteral("Image%1").arg(s + 1));
+        picture->setAccessibleName(Texts::OptionName.arg(s + 1));
+        picture->setGeometry(pictureLeft[s], 126, Catalogue::FlagImageList::Width,
                             Catalogue::FlagImageList::Height);
-        connect(imagem, &Imagem::clicked, this, cliques[s]);
-        Image[std::size_t(s)] = imagem;
+        connect(picture, &PictureBox::clicked, this, clicks[s]);
+        Image[std::size_t(s)] = picture;
     }
 
-    Label1 = new QLabel(Textos::QualBandeira, pJogo);
+    Label1 = new QLabel(Texts::WhichFlag, pJogo);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(18, 10, 598, 33);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(Ui::tahoma(19, true));
+    Label1->setFont(WindowKit::tahoma(19, true));
 
-    lbPais = new QLabel(Textos::PaisPorOmissao, pJogo);
+    lbPais = new QLabel(Texts::DefaultCountry, pJogo);
     lbPais->setObjectName(QStringLiteral("lbPais"));
     lbPais->setGeometry(29, 51, 576, 50);
     lbPais->setAlignment(Qt::AlignCenter);
-    lbPais->setFont(Ui::tahoma(29, true));
+    lbPais->setFont(WindowKit::tahoma(29, true));
 
-    ntOK = Ui::botaoPlano(pJogo, QStringLiteral("ntOK"), Textos::DicaOk,
+    ntOK = WindowKit::flatButton(pJogo, QStringLiteral("ntOK"), Texts::OkHint,
                           QStringLiteral(":/art/ok.svg"));
     ntOK->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ntOK->setText(Textos::Ok);
-    ntOK->setFont(Ui::tahoma(16));
+    ntOK->setText(Texts::Ok);
+    ntOK->setFont(WindowKit::tahoma(16));
     ntOK->setGeometry(530, 231, 80, 40);
     connect(ntOK, &QToolButton::clicked, this, &TfrmP::ntOKClick);
 
-    tRespostaF = Ui::painelElevado<QLabel>(pJogo, QStringLiteral("tRespostaF"),
+    tRespostaF = WindowKit::raisedPanel<QLabel>(pJogo, QStringLiteral("tRespostaF"),
                                            QRect(162, 231, 233, 44));
-    tRespostaF->setFont(Ui::tahoma(16, true));
+    tRespostaF->setFont(WindowKit::tahoma(16, true));
     tRespostaF->setAutoFillBackground(true);
     tRespostaF->hide();
 }
@@ -177,17 +177,17 @@ void TfrmP::createJogo()
 // normal title screen and can play; the run's answers are counted as usual.
 void TfrmP::FormCreate()
 {
-    painel[0]->setText(Textos::Creditos);
-    painel[1]->clear();
-    painel[2]->clear();
+    panel[0]->setText(Texts::Credits);
+    panel[1]->clear();
+    panel[2]->clear();
     try {
         CriarTotais();
         LerTotais();
-    } catch (const std::exception &erro) {
-        Ui::mostrarErro(QString::fromUtf8(erro.what()));
+    } catch (const std::exception &error) {
+        WindowKit::showError(QString::fromUtf8(error.what()));
     }
     Reiniciar();
-    m_jogo.placar().zerarSessao();
+    m_game.counters().resetRun();
 }
 
 void TfrmP::CriarTotais()
@@ -197,12 +197,12 @@ void TfrmP::CriarTotais()
 
 void TfrmP::LerTotais()
 {
-    m_store.LerTotais(m_jogo.placar());
+    m_store.LerTotais(m_game.counters());
 }
 
 void TfrmP::GravarTotais()
 {
-    m_store.GravarTotais(m_jogo.placar());
+    m_store.GravarTotais(m_game.counters());
 }
 
 void TfrmP::Reiniciar()
@@ -212,30 +212,30 @@ void TfrmP::Reiniciar()
     btParar->hide();
     btJogar->show();
     btCheck->show();
-    m_jogo.Reiniciar();
+    m_game.Reiniciar();
 }
 
 void TfrmP::btJogarClick()
 {
-    if (!aceitaJogador())
+    if (!acceptsPlayer())
         return;
     pDisplay->hide();
     pJogo->show();
     btParar->show();
     btJogar->hide();
     btCheck->hide();
-    for (Moldura *moldura : Shape)
-        moldura->setCor(CorCeu);
-    for (Imagem *imagem : Image)
-        imagem->setEscolhida(false);
+    for (FlagFrame *flagFrame : Shape)
+        flagFrame->setColor(SkyBlueColor);
+    for (PictureBox *picture : Image)
+        picture->setChosen(false);
 
-    const Quiz::Questao questao = m_jogo.mostrarPergunta();
+    const Quiz::Question question = m_game.showQuestion();
     for (std::size_t s = 0; s < Image.size(); ++s) {
-        QImage bandeira;
-        m_img2.GetBitmap(questao.opcoes[s], bandeira);
-        Image[s]->setImagem(bandeira);
+        QImage flag;
+        m_img2.GetBitmap(question.options[s], flag);
+        Image[s]->setPicture(flag);
     }
-    lbPais->setText(questao.pais);
+    lbPais->setText(question.countryName);
 }
 
 void TfrmP::Image1Click() { RegistarResposta(1); }
@@ -247,105 +247,105 @@ void TfrmP::Image4Click() { RegistarResposta(4); }
 // its frame turns yellow.
 void TfrmP::RegistarResposta(int n)
 {
-    if (!m_jogo.escolher(n - 1))
+    if (!m_game.choose(n - 1))
         return;
     for (std::size_t i = 0; i < Shape.size(); ++i) {
-        Shape[i]->setCor(int(i) == n - 1 ? CorAmarela : CorCeu);
-        Image[i]->setEscolhida(int(i) == n - 1);
+        Shape[i]->setColor(int(i) == n - 1 ? YellowColor : SkyBlueColor);
+        Image[i]->setChosen(int(i) == n - 1);
     }
 }
 
 void TfrmP::ntOKClick()
 {
-    if (!aceitaJogador())
+    if (!acceptsPlayer())
         return;
-    painel[1]->setText(m_jogo.placar().textoJogo());
-    painel[2]->setText(m_jogo.placar().textoTotal());
+    panel[1]->setText(m_game.counters().runText());
+    panel[2]->setText(m_game.counters().totalText());
 
-    switch (m_jogo.confirmar()) {
-    case Quiz::Jogo::Resposta::SemResposta:
-        mensagem(Textos::EscolheResposta);
+    switch (m_game.confirm()) {
+    case Quiz::Game::Answer::NoAnswer:
+        showMessage(Texts::ChooseAnAnswer);
         break;
-    case Quiz::Jogo::Resposta::Certa:
-        comecarPausa(true);
+    case Quiz::Game::Answer::Right:
+        startPause(true);
         break;
-    case Quiz::Jogo::Resposta::Errada:
-        comecarPausa(false);
+    case Quiz::Game::Answer::Wrong:
+        startPause(false);
         break;
     }
 }
 
 // The banner goes up and the window waits, painting but taking no input.
-void TfrmP::comecarPausa(bool certa)
+void TfrmP::startPause(bool right)
 {
-    QPalette cores = tRespostaF->palette();
-    cores.setColor(QPalette::Window, certa ? CorVerde : CorVermelha);
-    cores.setColor(QPalette::WindowText, Qt::white);
-    tRespostaF->setPalette(cores);
-    const QString &texto = certa ? Textos::RespostaCerta : Textos::RespostaErrada;
-    tRespostaF->setText(texto);
+    QPalette colors = tRespostaF->palette();
+    colors.setColor(QPalette::Window, right ? GreenColor : RedColor);
+    colors.setColor(QPalette::WindowText, Qt::white);
+    tRespostaF->setPalette(colors);
+    const QString &text = right ? Texts::RightAnswer : Texts::WrongAnswer;
+    tRespostaF->setText(text);
     tRespostaF->show();
-    Ui::anunciar(tRespostaF, texto);
+    WindowKit::announce(tRespostaF, text);
 
-    m_estado = Estado::Pausa;
+    m_state = State::Paused;
     qApp->installEventFilter(this);
-    m_pausa.start();
+    m_pause.start();
 }
 
 // The rest of OK, once the banner has been up for the pause: the next
 // question, or the title screen and the end-of-game message. A way out the
 // player asked for meanwhile comes first.
-void TfrmP::fimDaPausa()
+void TfrmP::endPause()
 {
-    if (m_estado != Estado::Pausa)
+    if (m_state != State::Paused)
         return;
     qApp->removeEventFilter(this);
-    m_estado = Estado::Normal;
+    m_state = State::Normal;
 
     tRespostaF->hide();
-    const bool fim = m_jogo.avancar() == Quiz::Jogo::Seguinte::FimDoJogo;
-    if (fim)
+    const bool end = m_game.advance() == Quiz::Game::Next::GameOver;
+    if (end)
         Reiniciar();
     else
         btJogarClick();
 
-    if (cumprirSaidaPendente())
+    if (carryOutPendingExit())
         return;
-    if (fim)
-        mensagem(Textos::JogoTerminado);
+    if (end)
+        showMessage(Texts::GameEnded);
 }
 
 // Carries out the Sair or close request held during the pause. Returns
 // whether the window is now leaving.
-bool TfrmP::cumprirSaidaPendente()
+bool TfrmP::carryOutPendingExit()
 {
-    const SaidaPendente pendente = std::exchange(m_saidaPendente, SaidaPendente::Nenhuma);
-    if (pendente == SaidaPendente::Sair)
+    const PendingExit pending = std::exchange(m_pendingExit, PendingExit::NoExit);
+    if (pending == PendingExit::Quit)
         btSairClick();
-    else if (pendente == SaidaPendente::Fechar)
+    else if (pending == PendingExit::Close)
         close();
-    return m_estado == Estado::Saida;
+    return m_state == State::Leaving;
 }
 
 bool TfrmP::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_estado != Estado::Pausa || !Ui::eEntradaDoJogador(event->type())
+    if (m_state != State::Paused || !WindowKit::isPlayerInput(event->type())
         || !watched->isWidgetType())
         return false;
-    auto *alvo = static_cast<QWidget *>(watched);
+    auto *target = static_cast<QWidget *>(watched);
     // Sair is let through so that it can be held.
-    return alvo->window() == this && alvo != btSair;
+    return target->window() == this && target != btSair;
 }
 
 void TfrmP::btPararClick()
 {
-    if (aceitaJogador())
+    if (acceptsPlayer())
         Reiniciar();
 }
 
 void TfrmP::btCheckClick()
 {
-    if (m_frmLista && aceitaJogador())
+    if (m_frmLista && acceptsPlayer())
         m_frmLista()->exec();
 }
 
@@ -353,18 +353,18 @@ void TfrmP::keyPressEvent(QKeyEvent *event)
 {
     // A key held down is one press, not a stream of answers; with Ctrl, Alt
     // or Meta it is meant for something else.
-    const bool simples = !event->isAutoRepeat()
+    const bool plain = !event->isAutoRepeat()
             && (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0;
-    const bool confirma = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+    const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
             || event->key() == Qt::Key_Space;
     const int n = event->key() - Qt::Key_0;
-    if (!simples || !aceitaJogador()) {
+    if (!plain || !acceptsPlayer()) {
         QWidget::keyPressEvent(event);
     } else if (pJogo->isVisible() && n >= 1 && n <= int(Image.size())) {
-        Image[std::size_t(n - 1)]->clicar();
-    } else if (pJogo->isVisible() && confirma) {
+        Image[std::size_t(n - 1)]->click();
+    } else if (pJogo->isVisible() && confirms) {
         ntOK->click();
-    } else if (btJogar->isVisible() && confirma) {
+    } else if (btJogar->isVisible() && confirms) {
         btJogar->click();
     } else {
         QWidget::keyPressEvent(event);
@@ -375,15 +375,15 @@ void TfrmP::keyPressEvent(QKeyEvent *event)
 // report and the player stays in the game.
 void TfrmP::btSairClick()
 {
-    if (m_estado == Estado::Pausa) {
-        if (m_saidaPendente == SaidaPendente::Nenhuma)
-            m_saidaPendente = SaidaPendente::Sair;
+    if (m_state == State::Paused) {
+        if (m_pendingExit == PendingExit::NoExit)
+            m_pendingExit = PendingExit::Quit;
         return;
     }
-    if (m_estado == Estado::Saida)
+    if (m_state == State::Leaving)
         return;
     GravarTotais();
-    sair();
+    leave();
 }
 
 void TfrmP::FormClose()
@@ -396,48 +396,48 @@ void TfrmP::FormClose()
 void TfrmP::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    switch (m_estado) {
-    case Estado::Pausa:
-        if (m_saidaPendente == SaidaPendente::Nenhuma)
-            m_saidaPendente = SaidaPendente::Fechar;
+    switch (m_state) {
+    case State::Paused:
+        if (m_pendingExit == PendingExit::NoExit)
+            m_pendingExit = PendingExit::Close;
         return;
-    case Estado::Saida:
+    case State::Leaving:
         event->accept();
         return;
-    case Estado::Normal:
+    case State::Normal:
         FormClose();
         event->accept();
-        sair();
+        leave();
         return;
     }
 }
 
-void TfrmP::terminar()
+void TfrmP::shutDown()
 {
-    if (m_estado == Estado::Saida)
+    if (m_state == State::Leaving)
         return;
-    m_pausa.stop();
+    m_pause.stop();
     qApp->removeEventFilter(this);
     try {
         GravarTotais();
-    } catch (const std::exception &erro) {
-        const Score::Placar &p = m_jogo.placar();
+    } catch (const std::exception &error) {
+        const Score::Counters &p = m_game.counters();
         std::fprintf(stderr,
                      "%s: %s (por gravar: %d respostas desta sessão, %d certas)\n",
-                     qPrintable(Textos::TituloAplicacao), erro.what(), int(p.RespostasSessao()),
+                     qPrintable(Texts::ApplicationTitle), error.what(), int(p.RespostasSessao()),
                      int(p.CertasSessao()));
         std::fflush(stderr);
     }
-    sair();
+    leave();
 }
 
-void TfrmP::sair()
+void TfrmP::leave()
 {
-    m_estado = Estado::Saida;
-    Q_EMIT fimPedido();
+    m_state = State::Leaving;
+    Q_EMIT endRequested();
 }
 
-void TfrmP::mensagem(const QString &texto)
+void TfrmP::showMessage(const QString &text)
 {
-    Ui::mostrarCaixa(QMessageBox::NoIcon, texto);
+    WindowKit::showMessageBox(QMessageBox::NoIcon, text);
 }

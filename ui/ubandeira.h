@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "quiz/jogo.h"
+#include "quiz/game.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -14,14 +14,14 @@
 class QDialog;
 class QLabel;
 class QToolButton;
-class Imagem;
-class Moldura;
+class PictureBox;
+class FlagFrame;
 
 namespace Catalogue {
 class FlagImageList;
 }
 namespace Score {
-class TotaisStore;
+class TotalsStore;
 }
 
 // The main window: title screen, the game's question panel and the status bar
@@ -29,11 +29,11 @@ class TotaisStore;
 //
 // The window is in one of three states:
 // - Normal: the player plays; every handler runs as it is clicked.
-// - Pausa: the right/wrong banner is up for pausaMs after OK. The player's
+// - Paused: the right/wrong banner is up for pauseMs after OK. The player's
 //   clicks and keys in this window are dropped; Sair and a close request are
 //   held and carried out when the pause ends, with the next question (or the
 //   title screen) already shown.
-// - Saida: the totals are saved for leaving and fimPedido was sent; nothing is
+// - Leaving: the totals are saved for leaving and endRequested was sent; nothing is
 //   saved again and any further close request is simply accepted.
 //
 // Errors the store throws from Sair or a close request are left to the
@@ -43,20 +43,20 @@ class TfrmP : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int PausaPadraoMs = 1000;
+    static constexpr int DefaultPauseMs = 1000;
 
-    enum class Estado { Normal, Pausa, Saida };
+    enum class State { Normal, Paused, Leaving };
 
     // store keeps the all-time totals; img2 are the flag pictures, which must
-    // outlive the window; fonte deals every new deck; pausaMs is how long the
+    // outlive the window; source deals every new deck; pauseMs is how long the
     // right/wrong banner stays up.
-    TfrmP(Score::TotaisStore &store, const Catalogue::FlagImageList &img2,
-          Quiz::Jogo::FonteAleatoria fonte = &Quiz::Baralho::geradorDoRelogio,
-          int pausaMs = PausaPadraoMs, QWidget *parent = nullptr);
+    TfrmP(Score::TotalsStore &store, const Catalogue::FlagImageList &img2,
+          Quiz::Game::RandomSource source = &Quiz::Deck::clockSeededGenerator,
+          int pauseMs = DefaultPauseMs, QWidget *parent = nullptr);
     ~TfrmP() override;
 
-    const Quiz::Jogo &jogo() const { return m_jogo; }
-    Estado estado() const { return m_estado; }
+    const Quiz::Game &game() const { return m_game; }
+    State state() const { return m_state; }
 
     // Where Lista finds the list window it opens: asked at each opening, so
     // the window can be made the first time the player wants it.
@@ -64,15 +64,15 @@ public:
 
     // An ending the player did not ask for in this window (a stop signal, the
     // session's end): saves the totals once, without any dialog, and sends
-    // fimPedido whatever happens. A failed save goes to standard error with
+    // endRequested whatever happens. A failed save goes to standard error with
     // the store's text and the run's answers it could not keep. Does nothing
     // more once the window is leaving.
-    void terminar();
+    void shutDown();
 
 Q_SIGNALS:
-    // The program should end now: the totals are saved (or, after terminar,
+    // The program should end now: the totals are saved (or, after shutDown,
     // the failure is reported). Sent once.
-    void fimPedido();
+    void endRequested();
 
 public Q_SLOTS:
     void btJogarClick();
@@ -94,7 +94,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    enum class SaidaPendente { Nenhuma, Sair, Fechar };
+    enum class PendingExit { NoExit, Quit, Close };
 
     void FormCreate();
     void FormClose();
@@ -103,27 +103,27 @@ private:
     void CriarTotais();
     void LerTotais();
     void GravarTotais();
-    void mensagem(const QString &texto);
-    bool aceitaJogador() const { return m_estado == Estado::Normal; }
+    void showMessage(const QString &text);
+    bool acceptsPlayer() const { return m_state == State::Normal; }
 
-    void comecarPausa(bool certa);
-    void fimDaPausa();
-    bool cumprirSaidaPendente();
-    void sair();
+    void startPause(bool right);
+    void endPause();
+    bool carryOutPendingExit();
+    void leave();
 
-    void createTopo();
+    void createTop();
     void createDisplay();
-    void createJogo();
+    void createGame();
     void createStatusBar();
-    QToolButton *createBotao(const QString &nome, const QString &dica, const QString &glifo,
-                             int left, void (TfrmP::*clique)());
+    QToolButton *createButton(const QString &name, const QString &hint, const QString &glyph,
+                             int left, void (TfrmP::*handler)());
 
-    Score::TotaisStore &m_store;
+    Score::TotalsStore &m_store;
     const Catalogue::FlagImageList &m_img2;
-    Quiz::Jogo m_jogo;
-    Estado m_estado = Estado::Normal;
-    SaidaPendente m_saidaPendente = SaidaPendente::Nenhuma;
-    QTimer m_pausa;
+    Quiz::Game m_game;
+    State m_state = State::Normal;
+    PendingExit m_pendingExit = PendingExit::NoExit;
+    QTimer m_pause;
     std::function<QDialog *()> m_frmLista;
 
     QWidget *pTopo = nullptr;
@@ -135,10 +135,10 @@ private:
     QWidget *pJogo = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *lbPais = nullptr;
-    std::array<Moldura *, 4> Shape{};
-    std::array<Imagem *, 4> Image{};
+    std::array<FlagFrame *, 4> Shape{};
+    std::array<PictureBox *, 4> Image{};
     QToolButton *ntOK = nullptr;
     QLabel *tRespostaF = nullptr;
     QWidget *SB = nullptr;
-    std::array<QLabel *, 3> painel{};
+    std::array<QLabel *, 3> panel{};
 };

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "program.h"
+
+#include "app/stopsignals.h"
+#include "ui/accessibility.h"
+#include "ui/centre.h"
+#include "ui/style.h"
+#include "ui/fonts.h"
+#include "ui/uLista.h"
+#include "ui/ubandeira.h"
+
+#include <QApplication>
+#include <QSessionManager>
+
+Program::Program()
+    : m_img2(qApp->devicePixelRatio())
+{
+    // First of all, so a stop signal is never lost, even during start-up.
+    m_stopSignals = std::make_unique<StopSignals>();
+    connect(m_stopSignals.get(), &StopSignals::received, this, &Program::shutDown);
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager &) { shutDown(); });
+    // QCoreApplication::quit() (the platform's request to end) would close
+    // every window and run their close handlers; it ends as a signal does.
+    qApp->installEventFilter(this);
+
+    // The program ends when the player leaves, not when a window hides.
+    qApp->setQuitOnLastWindowClosed(false);
+    WindowKit::loadFonts();
+    // The windows' own font is the program's: message boxes speak as the
+    // windows do, and no second face is loaded at start-up for widgets that
+    // set a font of their own only later.
+    QApplication::setFont(WindowKit::tahoma(11));
+    WindowKit::applyStyle(QStringLiteral("Sky"));
+    WindowKit::installAccessibility();
+
+    m_frmP = std::make_unique<TfrmP>(m_store, m_img2);
+    // The list window is made when Lista first opens it, not here: the title
+    // screen does not wait for a window the player may never open.
+    m_frmP->setFrmLista([this] { return &frmLista(); });
+    // Queued: a request made before the event loop runs is still in the
+    // queue when it starts.
+    connect(m_frmP.get(), &TfrmP::endRequested, this, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
+    if (m_ending)
+        m_frmP->shutDown(); // a stop signal came while start-up showed an error
+}
+
+Program::~Program()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Program::shutDown()
+{
+    m_ending = true;
+    if (m_frmP) {
+        m_frmP->shutDown();
+        return;
+    }
+    // Still starting, inside an error box: close it now; the totals are saved
+    // as soon as the main window exists.
+    QCoreApplication::exit(0);
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        shutDown();
+        return true;
+    }
+    return false;
+}
+
+TfrmLista &Program::frmLista()
+{
+    if (!m_frmLista)
+        m_frmLista = new TfrmLista(m_img2, m_frmP.get());
+    return *m_frmLista;
+}
+
+void Program::show()
+{
+    if (m_ending)
+        return;
+    WindowKit::centreOnScreen(m_frmP.get());
+    m_frmP->show();
+}

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "catalogue/flagimagelist.h"
+#include "score/totalsstore.h"
+
+#include <QObject>
+
+#include <memory>
+
+class TfrmP;
+class TfrmLista;
+class StopSignals;
+
+// The running program: its fonts and look, the totals store, the flag
+// pictures, the main window, the list window (made the first time Lista opens
+// it, then kept hidden between openings) and the ways out.
+// Needs a QApplication with the organisation and application names set.
+//
+// Ways out: Sair and the main window's close box save the totals once and end
+// the event loop (QCoreApplication::exit, which closes no window, so nothing
+// saves twice). A stop signal (SIGTERM, SIGHUP, SIGINT), the session's end and
+// an application-wide quit save once without asking anything and end always,
+// even when the save fails. A stop signal that comes while start-up still
+// shows an error box closes that box and ends the program as soon as the main
+// window exists, after saving.
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    Program();
+    ~Program() override;
+
+    TfrmP &frmP() { return *m_frmP; }
+    // The list window; made now if the player has not opened it yet.
+    TfrmLista &frmLista();
+
+    // Shows the main window centred on the screen, on its title screen; does
+    // nothing when the program is already ending.
+    void show();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void shutDown();
+
+    // Declared first, destroyed last: both windows use the pictures.
+    Catalogue::FlagImageList m_img2;
+    Score::TotalsStore m_store;
+    std::unique_ptr<StopSignals> m_stopSignals;
+    std::unique_ptr<TfrmP> m_frmP;
+    TfrmLista *m_frmLista = nullptr; // owned by frmP; none until first wanted
+    bool m_ending = false;
+};

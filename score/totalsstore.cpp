@@ -1,0 +1,294 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "totalsstore.h"
+
+#include "score/wrap32.h"
+#include "score/inigeneral.h"
+#include "score/counters.h"
+#include "score/storeerror.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QSettings>
+#include <QThread>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace Score {
+
+namespace {
+
+const char Organization[] = "Quorbel";
+const char Application[] = "Quorbel Bandeiras";
+const char AnswersValue[] = "TotalRespostas";
+const char RightValue[] = "TotalRespostasCertas";
+
+// Our lock file beside the store, held for the whole read, add up and write.
+const char LockSuffix[] = ".totais.lock";
+// A save holds the lock for milliseconds. A copy that holds it longer is stuck:
+// the player is better told after a short wait than left with a frozen window.
+constexpr int LockWaitMs = 2000;
+constexpr int WaitStepMs = 20;
+// A lock file this old is left over, whoever it names.
+constexpr int StaleLockMs = 5000;
+// A copy taking the lock writes who it is at once, so a lock file that names
+// no one for this long was left by a copy killed while taking it.
+constexpr int SilentLockMs = 250;
+
+enum class Failure { NoFailure, Missing, WrongType };
+
+struct Reading
+{
+    qint32 value = 0;
+    Failure failure = Failure::Missing;
+
+    bool readBack() const { return failure == Failure::NoFailure; }
+};
+
+StoreError readFailure(Failure failure, const char *name)
+{
+    const QString pattern = failure == Failure::WrongType
+            ? QStringLiteral("Invalid data type for '%1'")
+            : QStringLiteral("Failed to get data for '%1'");
+    return StoreError(pattern.arg(QLatin1StringView(name)).toStdString());
+}
+
+StoreError writeFailure()
+{
+    return StoreError(
+        QStringLiteral("Failed to set data for '%1'").arg(QLatin1StringView(AnswersValue)).toStdString());
+}
+
+// A total is kept as the decimal text of its 32 bits read as unsigned, so -1
+// is "4294967295". Reading also takes signed text down to -2147483648.
+QByteArray toText(qint32 value)
+{
+    return QByteArray::number(static_cast<quint32>(value));
+}
+
+std::optional<qint32> fromText(QByteArrayView text)
+{
+    const bool negative = text.startsWith('-');
+    QByteArrayView digits = text.sliced(negative ? 1 : 0);
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    while (digits.size() > 1 && digits.front() == '0')
+        digits = digits.sliced(1);
+    if (digits.size() > 10) // beyond 32 bits whatever follows
+        return std::nullopt;
+    const qlonglong number = (negative ? -1 : 1) * digits.toLongLong();
+    if (number < -2147483648LL || number > 4294967295LL)
+        return std::nullopt;
+    return static_cast<qint32>(static_cast<quint32>(number));
+}
+
+// The store's bytes: empty when there is no file, nothing when there is one
+// that cannot be read whole (a folder, no permission, a read error).
+std::optional<QByteArray> readBytes(const QString &filePath)
+{
+    QFile f(filePath);
+    if (!f.exists())
+        return QByteArray();
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+Reading read(const IniGeneral &ini, const char *name)
+{
+    const std::optional<QByteArrayView> text = ini.value(name);
+    if (!text)
+        return {0, Failure::Missing};
+    const std::optional<qint32> number = fromText(*text);
+    return number ? Reading{*number, Failure::NoFailure} : Reading{0, Failure::WrongType};
+}
+
+// The store's file as its bytes hold it, and its two values.
+struct Stored
+{
+    explicit Stored(QByteArrayView bytes)
+        : ini(bytes, {QByteArrayView(AnswersValue), QByteArrayView(RightValue)})
+        , answers(read(ini, AnswersValue))
+        , rightAnswers(read(ini, RightValue))
+    {
+    }
+
+    IniGeneral ini;
+    Reading answers;
+    Reading rightAnswers;
+};
+
+// Every byte of the new file on the disk, before it takes the store's place.
+// QSaveFile::commit() does not see the last buffered bytes fail to reach the
+// file, nor the sync fail, so both are checked here first.
+bool noDisco(QSaveFile &out)
+{
+    if (!out.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(out.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+// A lock file that names no owner (empty, half written, or not readable) and
+// has been so for a moment is removed. True when the lock may be free now.
+bool releaseSilentLock(QLockFile &lockFile, const QString &name)
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (lockFile.getLockInfo(&pid, &host, &program))
+        return false; // a named owner: QLockFile judges it by its process and age
+    const QFileInfo info(name);
+    if (!info.exists())
+        return true; // released meanwhile
+    if (qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime())) < SilentLockMs)
+        return false;
+    if (lockFile.removeStaleLockFile())
+        return true;
+    // Refused either because a live copy holds it (it keeps the file open
+    // and locked) or because it cannot be opened for writing, which a lock
+    // file made by a copy of the game can.
+    QFile opened(name);
+    if (opened.open(QIODevice::ReadWrite))
+        return false;
+    return QFile::remove(name);
+}
+
+} // namespace
+
+// The file QSettings gives the organisation and application, in the user's
+// settings folder as QSettings knows it (tests move it with setPath). Asked of
+// QSettings for the organisation alone: for the application's own file it
+// would read and parse the whole file first, however large, only to say
+// where it is.
+TotalsStore::TotalsStore()
+    : m_fileName(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                     QString::fromLatin1(Organization))
+                               .fileName())
+                         .path()
+                 + QStringLiteral("/%1/%2.conf").arg(QLatin1StringView(Organization),
+                                                      QLatin1StringView(Application)))
+{
+}
+
+QString TotalsStore::lockFileName() const
+{
+    return m_fileName + QLatin1String(LockSuffix);
+}
+
+// Only one copy of the game at a time creates, or reads, adds up and writes,
+// the totals. A lock file that cannot be made means a folder that refuses
+// writes, so the write fails here already; a lock held by a live copy for
+// longer than a save takes fails it too, after a short wait.
+void TotalsStore::lock(QLockFile &lockFile) const
+{
+    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    lockFile.setStaleLockTime(StaleLockMs);
+    const QDeadlineTimer deadline(LockWaitMs);
+    for (;;) {
+        if (lockFile.tryLock(0))
+            return;
+        if (lockFile.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            throw writeFailure();
+        if (!releaseSilentLock(lockFile, lockFileName()))
+            QThread::msleep(WaitStepMs);
+    }
+}
+
+void TotalsStore::CriarTotais()
+{
+    if (QFileInfo::exists(m_fileName))
+        return;
+    QLockFile lockFile(lockFileName());
+    lock(lockFile);
+    if (QFileInfo::exists(m_fileName))
+        return; // another copy created it meanwhile
+    write(IniGeneral({}, {AnswersValue, RightValue}), 0, 0);
+}
+
+void TotalsStore::LerTotais(Counters &counters)
+{
+    const QByteArray bytes = readBytes(m_fileName).value_or(QByteArray());
+    const Stored stored(bytes);
+    const Reading &answers = stored.answers;
+    const Reading &rightAnswers = stored.rightAnswers;
+
+    // Every right answer is an answer: a count of answers that cannot be read
+    // starts from the right answers that were, so the pair saved at exit can
+    // never have more right answers than answers.
+    const qint32 answersAtStart = answers.readBack() ? answers.value : rightAnswers.value;
+    counters.setTotals(answersAtStart, rightAnswers.value);
+    m_baseAnswers = answersAtStart;
+    m_baseRight = rightAnswers.value;
+
+    if (!answers.readBack())
+        throw readFailure(answers.failure, AnswersValue);
+    if (!rightAnswers.readBack())
+        throw readFailure(rightAnswers.failure, RightValue);
+}
+
+void TotalsStore::GravarTotais(Counters &counters)
+{
+    QLockFile lockFile(lockFileName());
+    lock(lockFile);
+
+    // A file that is there but cannot be read is not replaced: what else it
+    // holds would be lost.
+    const std::optional<QByteArray> bytes = readBytes(m_fileName);
+    if (!bytes)
+        throw writeFailure();
+
+    // What the store holds now (another copy may have saved since we loaded)
+    // plus this run's answers since then. A value that cannot be read now is
+    // replaced by this run's own total.
+    const Stored stored(*bytes);
+    const Reading &r = stored.answers;
+    const Reading &c = stored.rightAnswers;
+    const qint32 answers = r.readBack()
+            ? add32(r.value, subtract32(counters.RespostasTotal(), m_baseAnswers))
+            : counters.RespostasTotal();
+    const qint32 rightAnswers = c.readBack()
+            ? add32(c.value, subtract32(counters.CertasTotal(), m_baseRight))
+            : counters.CertasTotal();
+
+    write(stored.ini, answers, rightAnswers);
+
+    counters.setTotals(answers, rightAnswers);
+    m_baseAnswers = answers;
+    m_baseRight = rightAnswers;
+}
+
+// Writes the file again with both totals, the caller holding the lock: into a
+// new file beside it, every write checked, synced, then renamed over the
+// store. Throws, with the store unchanged, when any step fails; QSaveFile
+// also refuses to replace a store that was made read-only.
+void TotalsStore::write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers) const
+{
+    QSaveFile out(m_fileName);
+    if (!out.open(QIODevice::WriteOnly)
+        || !ini.write(out, {toText(answers), toText(rightAnswers)}) || !noDisco(out)
+        || !out.commit())
+        throw writeFailure(); // an uncommitted QSaveFile removes its new file
+}
+
+} // namespace Score

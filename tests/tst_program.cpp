@@ -1,0 +1,336 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "testapplication.h"
+#include "messageboxes.h"
+#include "writes.h"
+#include "app/program.h"
+#include "ui/picturebox.h"
+#include "ui/uLista.h"
+#include "ui/ubandeira.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+using Action = std::function<void(Program &)>;
+
+template<typename T> T *element(TfrmP &frmP, const QString &name)
+{
+    return frmP.findChild<T *>(name);
+}
+
+void click(QWidget *w)
+{
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+QString value(const QString &filePath, const char *name)
+{
+    return QSettings(filePath, QSettings::IniFormat).value(QLatin1String(name)).toString();
+}
+
+// Runs the event loop as main() does, until the program ends it; a program
+// that never ends fails the test instead of hanging it.
+int run()
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        QCoreApplication::exit(99);
+    });
+    watchdog.start(15000);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void listWindowOpensModallyAndStaysTheSame();
+    void everyWayOutWritesOnceAndEnds_data();
+    void everyWayOutWritesOnceAndEnds();
+    void failedWriteStillEnds_data();
+    void failedWriteStillEnds();
+    void signalDuringStartUpErrorBoxEndsAfterSaving();
+    void realProgramEndsOnSignals_data();
+    void realProgramEndsOnSignals();
+
+private:
+    QString filePath() const { return m_dir->filePath(QStringLiteral("Quorbel/Quorbel Bandeiras.conf")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestProgram::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
+}
+
+// The list is shown only by Lista, modally: while it is open, a click on the
+// main window reaches nothing. Every opening shows the one list window, where
+// and as the player left it.
+void TestProgram::listWindowOpensModallyAndStaysTheSame()
+{
+    Program program;
+    program.show();
+    TfrmP &frmP = program.frmP();
+    QVERIFY(QTest::qWaitForWindowExposed(&frmP));
+    const QPoint centre = frmP.screen()->availableGeometry().center();
+    QVERIFY((frmP.frameGeometry().center() - centre).manhattanLength() <= 2);
+
+    auto *playButton = frmP.findChild<QToolButton *>(QStringLiteral("btJogar"));
+    auto *listWindow = frmP.findChild<QToolButton *>(QStringLiteral("btCheck"));
+    QPointer<QWidget> openings[2];
+    QPoint placeLeft;
+    for (QPointer<QWidget> &isOpen : openings) {
+        QTimer::singleShot(50, this, [&] {
+            isOpen = QApplication::activeModalWidget();
+            if (!isOpen)
+                return;
+            const QPoint overPlay = playButton->mapTo(&frmP, playButton->rect().center());
+            QTest::mouseClick(frmP.windowHandle(), Qt::LeftButton, {}, overPlay);
+            QCoreApplication::processEvents();
+            if (placeLeft.isNull()) {
+                // The player moves it and types a search before closing it.
+                isOpen->move(isOpen->pos() + QPoint(40, 30));
+                placeLeft = isOpen->pos();
+                QTest::keyClicks(isOpen->findChild<QLineEdit *>(QStringLiteral("Edit1")),
+                                 QStringLiteral("Bra"));
+            }
+            isOpen->close();
+        });
+        QTest::mouseClick(listWindow, Qt::LeftButton);
+        QVERIFY(isOpen);
+        QVERIFY(!isOpen->isVisible());
+    }
+
+    QCOMPARE(openings[0].data(), &program.frmLista());
+    QCOMPARE(openings[1].data(), openings[0].data());
+    QCOMPARE(openings[1]->pos(), placeLeft);
+    QCOMPARE(openings[1]->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(),
+             QStringLiteral("Bra"));
+    QVERIFY(playButton->isVisible()); // Jogar was not pressed: still on the title screen
+    QVERIFY(frmP.findChild<QWidget *>(QStringLiteral("pDisplay"))->isVisible());
+}
+
+void TestProgram::everyWayOutWritesOnceAndEnds_data()
+{
+    QTest::addColumn<Action>("leave");
+    QTest::newRow("Sair") << Action([](Program &p) {
+        click(element<QToolButton>(p.frmP(), QStringLiteral("btSair")));
+    });
+    QTest::newRow("close box") << Action([](Program &p) { p.frmP().windowHandle()->close(); });
+    QTest::newRow("SIGTERM") << Action([](Program &) { ::raise(SIGTERM); });
+    QTest::newRow("SIGHUP") << Action([](Program &) { ::raise(SIGHUP); });
+    QTest::newRow("SIGINT") << Action([](Program &) { ::raise(SIGINT); });
+    QTest::newRow("session end") << Action([](Program &) {
+        QGuiApplicationPrivate::instance()->commitData();
+    });
+    QTest::newRow("application quit") << Action([](Program &) { QCoreApplication::quit(); });
+    QTest::newRow("SIGTERM during the feedback banner") << Action([](Program &p) {
+        click(element<QToolButton>(p.frmP(), QStringLiteral("ntOK")));
+        QCOMPARE(p.frmP().state(), TfrmP::State::Paused);
+        ::raise(SIGTERM); // does not wait for the banner's second
+    });
+    QTest::newRow("SIGTERM with the list open") << Action([](Program &p) {
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        click(element<QToolButton>(p.frmP(), QStringLiteral("btCheck")));
+    });
+}
+
+// Whichever way the program is left, with the event loop running as in main():
+// the totals, the answer just clicked included, are written exactly once, and
+// the loop ends with 0. Nothing writes again on the way down.
+void TestProgram::everyWayOutWritesOnceAndEnds()
+{
+    QFETCH(Action, leave);
+    MessageBoxes boxes;
+    int writesAtEnd = -1;
+    {
+        Program program;
+        program.show();
+        TfrmP &frmP = program.frmP();
+        QVERIFY(QTest::qWaitForWindowExposed(&frmP));
+        if (QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open")) {
+            click(element<QToolButton>(frmP, QStringLiteral("btJogar")));
+            click(element<PictureBox>(frmP, QStringLiteral("Image2")));
+        }
+        Writes writes(filePath());
+        QVERIFY(writes.valid());
+
+        QTimer::singleShot(0, &program, [&] { leave(program); });
+        QCOMPARE(run(), 0);
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(frmP.state(), TfrmP::State::Leaving);
+        QCOMPARE(frmP.game().Pergunta(), 0); // left on the question it was on
+        writesAtEnd = writes.count();
+
+        // Again after the end: a late close request or signal writes nothing.
+        frmP.close();
+        QTest::mouseClick(element<QToolButton>(frmP, QStringLiteral("btSair")), Qt::LeftButton);
+        QCOMPARE(writes.count(), 1);
+    }
+    QVERIFY(boxes.texts().isEmpty());
+    QCOMPARE(writesAtEnd, 1);
+    const bool played = QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open");
+    QCOMPARE(value(filePath(), "TotalRespostas"), played ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TestProgram::failedWriteStillEnds_data()
+{
+    QTest::addColumn<Action>("leave");
+    QTest::newRow("SIGTERM") << Action([](Program &) { ::raise(SIGTERM); });
+    QTest::newRow("session end") << Action([](Program &) {
+        QGuiApplicationPrivate::instance()->commitData();
+    });
+    QTest::newRow("application quit") << Action([](Program &) { QCoreApplication::quit(); });
+}
+
+// A store that stopped taking writes after start-up does not keep the
+// program alive when it is told to stop from outside: it tries once, says
+// what was lost on standard error, and ends with no dialog.
+void TestProgram::failedWriteStillEnds()
+{
+    QFETCH(Action, leave);
+    MessageBoxes boxes;
+    Program program;
+    program.show();
+    TfrmP &frmP = program.frmP();
+    QVERIFY(QTest::qWaitForWindowExposed(&frmP));
+    click(element<QToolButton>(frmP, QStringLiteral("btJogar")));
+    click(element<PictureBox>(frmP, QStringLiteral("Image1")));
+    click(element<PictureBox>(frmP, QStringLiteral("Image1")));
+    QVERIFY(QFile::remove(filePath()));
+    QVERIFY(QDir().mkpath(filePath()));
+
+    QTimer::singleShot(0, &program, [&] { leave(program); });
+    QCOMPARE(run(), 0);
+    QVERIFY(boxes.texts().isEmpty());
+    QCOMPARE(frmP.state(), TfrmP::State::Leaving);
+    QVERIFY(QFileInfo(filePath()).isDir());
+}
+
+// A stop signal while start-up still shows the error box of a damaged store:
+// the box goes at once, the totals are saved as soon as the main window
+// exists, and the event loop ends as soon as it starts; the window never shows.
+void TestProgram::signalDuringStartUpErrorBoxEndsAfterSaving()
+{
+    {
+        QSettings s(filePath(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("TotalRespostas"), QStringLiteral("abc"));
+        s.setValue(QStringLiteral("TotalRespostasCertas"), QStringLiteral("7"));
+    }
+    Writes writes(filePath());
+    QString firstText;
+    int waits = 0;
+    bool closedByTest = false;
+    QTimer signalNumber;
+    connect(&signalNumber, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (firstText.isEmpty()) {
+            firstText = box->text();
+            ::raise(SIGTERM); // and the box is left open
+        } else if (++waits == 400) {
+            closedByTest = true; // the signal did not close it: fail, not hang
+            box->buttons().constFirst()->click();
+        }
+    });
+    signalNumber.start(5);
+
+    Program program;
+    signalNumber.stop();
+    QCOMPARE(firstText, QStringLiteral("Invalid data type for 'TotalRespostas'"));
+    QVERIFY(!closedByTest);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(writes.count(), 1);
+    program.show();
+    QCOMPARE(run(), 0);
+    QVERIFY(!program.frmP().isVisible());
+    QCOMPARE(writes.count(), 1);
+    QCOMPARE(value(filePath(), "TotalRespostasCertas"), QStringLiteral("7"));
+}
+
+void TestProgram::realProgramEndsOnSignals_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QString>("storeKind"); // the store: "" fine, "folder" unwritable, "abc" damaged
+    QTest::addColumn<int>("writes");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QString() << 1;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << QString() << 1;
+    QTest::newRow("SIGINT") << int(SIGINT) << QString() << 1;
+    QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << QStringLiteral("folder") << 0;
+    QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << QStringLiteral("abc") << 1;
+}
+
+// The real program, as a logout or shutdown meets it: it writes the totals
+// (once) or says on standard error that it could not, and exits with 0.
+void TestProgram::realProgramEndsOnSignals()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QString, storeKind);
+    QFETCH(int, writes);
+    if (storeKind == QLatin1String("abc")) {
+        QSettings s(filePath(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("TotalRespostas"), QStringLiteral("abc"));
+    }
+    Writes seen(filePath());
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(QUORBEL_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+    // It looks at the store only once it listens for signals.
+    QTRY_VERIFY_WITH_TIMEOUT(seen.openings() > 0 || seen.count() > 0, 30000);
+    if (storeKind == QLatin1String("folder")) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(filePath()), 30000);
+        QVERIFY(QFile::remove(filePath()));
+        QVERIFY(QDir().mkpath(filePath()));
+    }
+    const int before = seen.count();
+
+    QCOMPARE(::kill(pid_t(game.processId()), signalNumber), 0);
+    QVERIFY(game.waitForFinished(30000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(seen.count() - before, writes);
+    const QString errors = QString::fromUtf8(game.readAllStandardError());
+    if (writes == 0) {
+        QVERIFY2(errors.contains(QStringLiteral("Failed to set data for 'TotalRespostas'")), qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("por gravar: 0 respostas desta sessão")), qPrintable(errors));
+    } else {
+        QVERIFY(!value(filePath(), "TotalRespostas").isEmpty());
+        QVERIFY(value(filePath(), "TotalRespostas") != QLatin1String("abc"));
+    }
+}
+
+QUORBEL_TEST_MAIN(TestProgram)
+#include "tst_program.moc"

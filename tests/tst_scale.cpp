@@ -1,0 +1,310 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The windows as the screen shows them at the scale factor this run was
+// started with (QT_SCALE_FACTOR: CTest runs this file once per scale). Every
+// check reads the window's backing store, the device pixels the screen gets.
+
+#include "screen.h"
+#include "catalogue/flagimagelist.h"
+#include "catalogue/countries.h"
+#include "score/totalsstore.h"
+#include "ui/style.h"
+#include "ui/flaglistmodel.h"
+#include "ui/picturebox.h"
+#include "ui/flagframe.h"
+#include "ui/skystyle.h"
+#include "ui/uLista.h"
+#include "ui/ubandeira.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb SkyBlue = qRgb(166, 202, 240);
+const QRgb Yellow = qRgb(255, 255, 0);
+
+// The two windows as the program builds them. Kept in this one place so that
+// a change to how the windows are made is made here only.
+struct Windows
+{
+    std::unique_ptr<Catalogue::FlagImageList> img2; // outlives both windows
+    std::unique_ptr<TfrmP> frmP;
+    TfrmLista *frmLista = nullptr; // owned by frmP
+};
+
+Windows openWindows(Score::TotalsStore &store)
+{
+    Windows j;
+    j.img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
+    j.frmP = std::make_unique<TfrmP>(store, *j.img2, [] { return std::mt19937(12); }, 50);
+    j.frmLista = new TfrmLista(*j.img2, j.frmP.get());
+    j.frmP->setFrmLista([listWindow = j.frmLista] { return listWindow; });
+    return j;
+}
+
+// A desktop whose theme puts icons on dialog buttons, as many do: Fusion
+// asked whether buttons carry icons says yes.
+class ThemeWithIcons : public QProxyStyle
+{
+public:
+    ThemeWithIcons()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+class TestScale : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void framesOutlinedAtTheirEdge_data();
+    void framesOutlinedAtTheirEdge();
+    void flagsDrawnFromTheirPictures_data();
+    void flagsDrawnFromTheirPictures();
+    void bannerBevelReachesItsEdge_data();
+    void bannerBevelReachesItsEdge();
+    void messageBoxOkHasNoIcon();
+    void listFlagsAndScrollBarThumb();
+
+private:
+    void showQuestion();
+    template<typename T> T *element(const QString &name) const
+    {
+        return m_windows.frmP->findChild<T *>(name);
+    }
+    PictureBox *picture(int s) const { return element<PictureBox>(QStringLiteral("Image%1").arg(s)); }
+    FlagFrame *flagFrame(int s) const { return element<FlagFrame>(QStringLiteral("Shape%1").arg(s)); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Score::TotalsStore> m_store;
+    Windows m_windows;
+};
+
+void TestScale::initTestCase()
+{
+    // A run meant for a scale must really draw at it.
+    const qreal requested = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QCOMPARE(scale(), requested);
+    QVERIFY(m_dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QVERIFY(WindowKit::applyStyle(QStringLiteral("Sky")));
+}
+
+void TestScale::init()
+{
+    m_store = std::make_unique<Score::TotalsStore>();
+    m_windows = openWindows(*m_store);
+    m_windows.frmP->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows.frmP.get()));
+    const QImage img = screen(m_windows.frmP.get());
+    QCOMPARE(img.size(), m_windows.frmP->size() * scale());
+}
+
+void TestScale::cleanup()
+{
+    m_windows.frmP.reset(); // the windows go before the pictures they borrow
+    m_windows = {};
+    m_store.reset();
+}
+
+void TestScale::showQuestion()
+{
+    QTest::mouseClick(element<QToolButton>(QStringLiteral("btJogar")), Qt::LeftButton);
+    QVERIFY(element<QWidget>(QStringLiteral("pJogo"))->isVisible());
+}
+
+void TestScale::framesOutlinedAtTheirEdge_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("no flag chosen") << 0;
+    QTest::newRow("first flag chosen") << 1;
+    QTest::newRow("last flag chosen") << 4;
+}
+
+// Each frame: a black outline on the outermost pixels it owns, whole on all
+// four sides, its colour inside it and none outside.
+void TestScale::framesOutlinedAtTheirEdge()
+{
+    QFETCH(int, chosen);
+    showQuestion();
+    if (chosen)
+        QTest::mouseClick(picture(chosen), Qt::LeftButton);
+    const QImage img = screen(m_windows.frmP.get());
+    const QRgb panel = img.pixel(onScreen(element<QWidget>(QStringLiteral("pJogo")), QPoint(5, 160)));
+    for (int s = 1; s <= 4; ++s) {
+        checkOutline(img, flagFrame(s), s == chosen ? Yellow : SkyBlue, Black, panel, 4);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestScale::flagsDrawnFromTheirPictures_data()
+{
+    QTest::addColumn<QString>("countryName");
+    // Empty: the four flags the question shows, as dealt.
+    QTest::newRow("the question's flags") << QString();
+    // Long diagonal rays, which show any stair-stepping.
+    QTest::newRow("Marshall Islands") << QStringLiteral("Ilhas Marshall");
+    QTest::newRow("Bahamas") << QStringLiteral("Bahamas");
+}
+
+// Each flag fills its box on the screen: its own pixels at scales 1 and 2, a
+// smooth reduction of its dense-screen picture at fractional scales.
+void TestScale::flagsDrawnFromTheirPictures()
+{
+    QFETCH(QString, countryName);
+    showQuestion();
+    if (!countryName.isEmpty()) {
+        int k = 0;
+        while (k < Catalogue::CountryCount && Catalogue::countryName(k) != countryName)
+            ++k;
+        QVERIFY(k < Catalogue::CountryCount);
+        QImage flag;
+        QVERIFY(m_windows.img2->GetBitmap(k, flag));
+        picture(1)->setPicture(flag);
+    }
+    const QImage img = screen(m_windows.frmP.get());
+    for (int s = 1; s <= (countryName.isEmpty() ? 4 : 1); ++s) {
+        const PictureBox *flag = picture(s);
+        const QRect area = onScreen(flag);
+        QCOMPARE(area.size(), QSize(120, 80) * scale());
+        checkFlag(img, area, flag->picture(), flag->objectName());
+    }
+}
+
+void TestScale::bannerBevelReachesItsEdge_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::newRow("right answer, green") << true;
+    QTest::newRow("wrong answer, red") << false;
+}
+
+// The banner's raised bevel lies on its outermost pixels on all four sides:
+// no rim of green or red outside it.
+void TestScale::bannerBevelReachesItsEdge()
+{
+    QFETCH(bool, right);
+    showQuestion();
+    const int isRight = m_windows.frmP->game().PosicaoCerta();
+    QTest::mouseClick(picture((right ? isRight : (isRight + 1) % 4) + 1), Qt::LeftButton);
+
+    auto *bannerLabel = element<QLabel>(QStringLiteral("tRespostaF"));
+    QImage img;
+    bool isShown = false;
+    QTimer::singleShot(0, this, [&] {
+        isShown = bannerLabel->isVisible();
+        img = screen(m_windows.frmP.get());
+    });
+    QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
+    QTRY_VERIFY(!img.isNull());
+    QVERIFY(isShown);
+
+    // Sampled where the text never reaches.
+    const QRgb color = img.pixel(onScreen(bannerLabel, QPoint(6, 6)));
+    QCOMPARE(color, right ? qRgb(0, 128, 0) : qRgb(255, 0, 0));
+    const QRgb panel = img.pixel(onScreen(element<QWidget>(QStringLiteral("pJogo")), QPoint(5, 160)));
+    checkOutline(img, bannerLabel, color, std::nullopt, panel, 6);
+}
+
+// OK in a message box is plain text, even where the desktop's theme gives
+// dialog buttons icons.
+void TestScale::messageBoxOkHasNoIcon()
+{
+    auto *sky = new SkyStyle;
+    sky->setBaseStyle(new ThemeWithIcons);
+    QApplication::setStyle(sky);
+    const auto restore = qScopeGuard([] { WindowKit::applyStyle(QStringLiteral("Sky")); });
+
+    showQuestion();
+    QString text;
+    bool noIcon = false;
+    QTimer watchdog;
+    watchdog.setInterval(5);
+    connect(&watchdog, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watchdog.stop();
+        text = box->text();
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        noIcon = ok && ok->icon().isNull();
+        box->buttons().constFirst()->click();
+    });
+    watchdog.start();
+    // OK with no flag chosen: "Tens de escolher uma resposta".
+    QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
+    QTRY_VERIFY(!text.isEmpty());
+    QCOMPARE(text, QStringLiteral("Tens de escolher uma resposta"));
+    QVERIFY(noIcon);
+}
+
+// The list window: its flags drawn as the question's are, and a scroll-bar
+// thumb that stands out from its groove (3:1, the least contrast a control
+// needs to be seen).
+void TestScale::listFlagsAndScrollBarThumb()
+{
+    TfrmLista *listWindow = m_windows.frmLista;
+    listWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(listWindow));
+    auto *GL = listWindow->findChild<QTableView *>(QStringLiteral("GL"));
+    QVERIFY(GL);
+
+    QImage img = screen(listWindow);
+    QCOMPARE(img.size(), listWindow->size() * scale());
+    // The top row's flag: centred in its cell, within a pixel.
+    const QModelIndex cell = GL->model()->index(0, 0);
+    QImage picture;
+    QVERIFY(m_windows.img2->GetBitmap(cell.data(FlagListModel::CountryRole).toInt(),
+                                              picture));
+    QRect target(QPoint(0, 0), QSize(120, 80));
+    target.moveCenter(GL->visualRect(cell).center());
+    checkFlag(img, onScreen(GL->viewport(), target), picture, QStringLiteral("list row 1"), 1);
+    if (QTest::currentTestFailed())
+        return;
+
+    // With the list scrolled to its middle the thumb sits at the bar's centre;
+    // a quarter of the way along lies bare groove.
+    QScrollBar *bar = GL->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    bar->setValue((bar->minimum() + bar->maximum()) / 2);
+    img = screen(listWindow);
+    const QRgb thumbColour = img.pixel(onScreen(bar, bar->rect().center()));
+    const QRgb groove = img.pixel(onScreen(bar, QPoint(bar->width() / 2, bar->height() / 4)));
+    QVERIFY2(contrast(thumbColour, groove) >= 3.0,
+             qPrintable(QStringLiteral("thumb %1 on groove %2: %3:1")
+                            .arg(hex(thumbColour), hex(groove))
+                            .arg(contrast(thumbColour, groove), 0, 'f', 2)));
+    listWindow->hide();
+}
+
+QTEST_MAIN(TestScale)
+#include "tst_scale.moc"

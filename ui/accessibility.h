@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessible>
+
+class QString;
+class QWidget;
+
+namespace WindowKit {
+
+// Teaches screen readers the parts of the windows that are painted rather
+// than standard widgets: the main window is a window, each flag option a
+// button that can be pressed and says whether it is the chosen one, the
+// coloured frames behind the flags are decoration, left out, and plain panels
+// read as what setAccessibleRole says they are. Call once, before the first
+// window is shown.
+void installAccessibility();
+
+// Has screen readers take the plain panel w for what it is on screen (the
+// window's tool bar, its status bar) rather than an anonymous frame. Call
+// right after making w, before anything asks about it.
+void setAccessibleRole(QWidget *w, QAccessible::Role role);
+
+// Has a screen reader read text out now, as the text of widget w (the banner
+// that says whether an answer was right).
+void announce(QWidget *w, const QString &text);
+
+} // namespace WindowKit

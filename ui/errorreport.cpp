@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "errorreport.h"
+
+#include "ui/centre.h"
+#include "ui/texts.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
+
+namespace WindowKit {
+
+namespace {
+
+// However short its text, a box is wide enough for its title bar to show the
+// program's name whole beside the window manager's buttons.
+constexpr int MinimumWidth = 300;
+
+// A message box that places itself on the screen's centre once its size is
+// known, rather than over the window it belongs to.
+class CentredMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        centreOnScreen(this);
+    }
+};
+
+} // namespace
+
+QString errorText(const QString &showMessage)
+{
+    if (!showMessage.isEmpty() && showMessage.back() > QLatin1Char('.'))
+        return showMessage + QLatin1Char('.');
+    return showMessage;
+}
+
+void showMessageBox(QMessageBox::Icon icon, const QString &text)
+{
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    CentredMessageBox box(icon, Texts::ApplicationTitle, text, QMessageBox::Ok, owner);
+    if (auto *gridView = qobject_cast<QGridLayout *>(box.layout()))
+        gridView->addItem(new QSpacerItem(MinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                        gridView->rowCount(), 0, 1, gridView->columnCount());
+    box.exec();
+}
+
+void showError(const QString &showMessage)
+{
+    showMessageBox(QMessageBox::Critical, errorText(showMessage));
+}
+
+} // namespace WindowKit
