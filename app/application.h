@@ -5,9 +5,10 @@
 
 #include <QApplication>
 
-// The application object. It is the one place that catches an error a handler
-// lets escape: the error is shown in the error report and the program goes on
-// with the next event, instead of unwinding through Qt's event loop.
+// The application object. Handlers catch the errors they meet and report them
+// themselves; this is only the last net, for an error a handler lets escape by
+// mistake: it is shown in the error report and the program goes on with the
+// next event, instead of unwinding through Qt's event loop.
 class Application : public QApplication
 {
     Q_OBJECT

@@ -7,8 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/centre.h"
 #include "ui/style.h"
-#include "ui/fonts.h"
-#include "ui/uLista.h"
+#include "look/fonts.h"
 #include "ui/ubandeira.h"
 
 #include <QApplication>
@@ -28,18 +27,15 @@ Program::Program()
 
     // The program ends when the player leaves, not when a window hides.
     qApp->setQuitOnLastWindowClosed(false);
-    WindowKit::loadFonts();
+    Look::loadFonts();
     // The windows' own font is the program's: message boxes speak as the
     // windows do, and no second face is loaded at start-up for widgets that
     // set a font of their own only later.
-    QApplication::setFont(WindowKit::tahoma(11));
+    QApplication::setFont(Look::tahoma(11));
     WindowKit::applyStyle(QStringLiteral("Sky"));
     WindowKit::installAccessibility();
 
     m_frmP = std::make_unique<TfrmP>(m_store, m_img2);
-    // The list window is made when Lista first opens it, not here: the title
-    // screen does not wait for a window the player may never open.
-    m_frmP->setFrmLista([this] { return &frmLista(); });
     // Queued: a request made before the event loop runs is still in the
     // queue when it starts.
     connect(m_frmP.get(), &TfrmP::endRequested, this, [] { QCoreApplication::exit(0); },
@@ -72,13 +68,6 @@ bool Program::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
-}
-
-TfrmLista &Program::frmLista()
-{
-    if (!m_frmLista)
-        m_frmLista = new TfrmLista(m_img2, m_frmP.get());
-    return *m_frmLista;
 }
 
 void Program::show()

@@ -11,12 +11,11 @@
 #include <memory>
 
 class TfrmP;
-class TfrmLista;
 class StopSignals;
 
 // The running program: its fonts and look, the totals store, the flag
-// pictures, the main window, the list window (made the first time Lista opens
-// it, then kept hidden between openings) and the ways out.
+// pictures, the main window (which makes its list window when Lista first
+// opens it) and the ways out.
 // Needs a QApplication with the organisation and application names set.
 //
 // Ways out: Sair and the main window's close box save the totals once and end
@@ -35,8 +34,6 @@ public:
     ~Program() override;
 
     TfrmP &frmP() { return *m_frmP; }
-    // The list window; made now if the player has not opened it yet.
-    TfrmLista &frmLista();
 
     // Shows the main window centred on the screen, on its title screen; does
     // nothing when the program is already ending.
@@ -53,6 +50,5 @@ private:
     Score::TotalsStore m_store;
     std::unique_ptr<StopSignals> m_stopSignals;
     std::unique_ptr<TfrmP> m_frmP;
-    TfrmLista *m_frmLista = nullptr; // owned by frmP; none until first wanted
     bool m_ending = false;
 };

@@ -182,9 +182,9 @@ int oneLaunch(int argc, char *argv[], Kind kind)
             program->frmP().btJogarClick();
             return program->frmP().findChild<QWidget *>(QStringLiteral("Image1"));
         }});
-        auto *gridView = program->frmLista().findChild<QTableView *>(QStringLiteral("GL"));
+        auto *gridView = program->frmP().frmLista().findChild<QTableView *>(QStringLiteral("GL"));
         stages.push_back({"list-open", [&, gridView]() -> QWidget * {
-            program->frmLista().show();
+            program->frmP().frmLista().show();
             return gridView->viewport();
         }});
         stages.push_back({"list", [gridView]() -> QWidget * {

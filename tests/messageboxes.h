@@ -19,7 +19,7 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QList<QMessageBox::StandardButton> buttons;
-        QRect frameImage; // where it stood, frame included
+        QRect frameRect; // where it stood, frame included
         QWidget *owner;
     };
 

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "ui/style.h"
 #include "ui/uLista.h"
+#include "ui/ubandeira.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,7 +63,7 @@ void TestDesktop::windowsNameTheInstalledLauncher()
 void TestDesktop::searchBoxMenuIsPortuguese()
 {
     Program program;
-    TfrmLista &listWindow = program.frmLista();
+    TfrmLista &listWindow = program.frmP().frmLista();
     listWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&listWindow));
     auto *searchBox = listWindow.findChild<QLineEdit *>(QStringLiteral("Edit1"));

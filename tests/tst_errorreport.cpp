@@ -32,7 +32,7 @@ private Q_SLOTS:
 
 void TestErrorReport::fullStopRule_data()
 {
-    QTest::addColumn<QString>("showMessage");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("displayed");
     QTest::newRow("ends in a letter") << "Disk full" << "Disk full.";
     QTest::newRow("ends in a quote") << "Failed to get data for 'TotalRespostas'"
@@ -46,9 +46,9 @@ void TestErrorReport::fullStopRule_data()
 
 void TestErrorReport::fullStopRule()
 {
-    QFETCH(QString, showMessage);
+    QFETCH(QString, message);
     QFETCH(QString, displayed);
-    QCOMPARE(WindowKit::errorText(showMessage), displayed);
+    QCOMPARE(WindowKit::errorText(message), displayed);
 }
 
 // The report belongs to the window in use, but stands in the screen's centre,
@@ -71,8 +71,8 @@ void TestErrorReport::reportIsAnErrorBox()
     QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(box.owner, &window);
     const QPoint centre = window.screen()->availableGeometry().center();
-    QVERIFY2((box.frameImage.center() - centre).manhattanLength() <= 2,
-             qPrintable(QStringLiteral("centred at %1,%2").arg(box.frameImage.center().x()).arg(box.frameImage.center().y())));
+    QVERIFY2((box.frameRect.center() - centre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("centred at %1,%2").arg(box.frameRect.center().x()).arg(box.frameRect.center().y())));
 }
 
 void TestErrorReport::handlerErrorIsReportedAndTheProgramGoesOn_data()
@@ -91,8 +91,10 @@ void TestErrorReport::handlerErrorIsReportedAndTheProgramGoesOn_data()
     }) << QStringLiteral("Failed to set data for 'TotalRespostas'");
 }
 
-// An error that escapes a click's handler is shown by the error report, and
-// the next click is handled as usual.
+// The last net: an error that a handler lets escape is shown by the error
+// report, and the next event is handled as usual. (The program's handlers
+// catch their own errors; this one, a queued call, lets its error escape on
+// purpose, as a slip would.)
 void TestErrorReport::handlerErrorIsReportedAndTheProgramGoesOn()
 {
     QFETCH(std::function<void()>, failure);
@@ -101,11 +103,15 @@ void TestErrorReport::handlerErrorIsReportedAndTheProgramGoesOn()
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     int clicks = 0;
-    connect(&button, &QPushButton::clicked, this, [&] {
-        if (++clicks == 1)
-            failure();
-    });
+    connect(&button, &QPushButton::clicked, this, [&] { ++clicks; });
     MessageBoxes boxes;
+    bool called = false;
+    QMetaObject::invokeMethod(&button, [&] {
+        called = true;
+        failure();
+    }, Qt::QueuedConnection);
+    QTRY_VERIFY(called);
+    QTRY_COMPARE(boxes.seen().size(), 1);
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 1);
     QCOMPARE(boxes.texts(), QStringList{displayed});
@@ -137,7 +143,7 @@ void TestErrorReport::skyStyleApplies()
     MessageBoxes boxes;
     QVERIFY(WindowKit::applyStyle(QStringLiteral("Sky")));
     QVERIFY(boxes.seen().isEmpty());
-    QVERIFY(QApplication::style()->inherits("SkyStyle"));
+    QVERIFY(QApplication::style()->inherits("Look::SkyStyle"));
 }
 
 QUORBEL_TEST_MAIN(TestErrorReport)

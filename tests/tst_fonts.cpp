@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/fonts.h"
+#include "look/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -20,9 +20,9 @@ private Q_SLOTS:
 
 void TestFonts::initTestCase()
 {
-    WindowKit::loadFonts();
+    Look::loadFonts();
     // Asked for by a name that is installed, a font is found without a search.
-    QVERIFY2(QFontDatabase::hasFamily(WindowKit::tahomaFamily()), qPrintable(WindowKit::tahomaFamily()));
+    QVERIFY2(QFontDatabase::hasFamily(Look::tahomaFamily()), qPrintable(Look::tahomaFamily()));
 }
 
 void TestFonts::sameFaceAsTahomaGets_data()
@@ -46,7 +46,7 @@ void TestFonts::sameFaceAsTahomaGets()
     QFETCH(bool, bold);
 
     QFont tahoma(QStringLiteral("Tahoma"));
-    QFont ours(WindowKit::tahomaFamily());
+    QFont ours(Look::tahomaFamily());
     for (QFont *font : {&tahoma, &ours}) {
         if (pixels > 0)
             font->setPixelSize(pixels);

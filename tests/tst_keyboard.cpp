@@ -4,7 +4,7 @@
 #include "messageboxes.h"
 #include "mainwindowbench.h"
 #include "catalogue/flagimagelist.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
 #include "ui/flagframe.h"
 #include "ui/ubandeira.h"
 
@@ -57,7 +57,7 @@ private:
 
 void TestKeyboard::initTestCase()
 {
-    WindowKit::loadFonts();
+    Look::loadFonts();
     m_img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
 }
 

@@ -128,7 +128,7 @@ void TestProgram::listWindowOpensModallyAndStaysTheSame()
         QVERIFY(!isOpen->isVisible());
     }
 
-    QCOMPARE(openings[0].data(), &program.frmLista());
+    QCOMPARE(openings[0].data(), &program.frmP().frmLista());
     QCOMPARE(openings[1].data(), openings[0].data());
     QCOMPARE(openings[1]->pos(), placeLeft);
     QCOMPARE(openings[1]->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(),

@@ -13,7 +13,7 @@
 #include "ui/flaglistmodel.h"
 #include "ui/picturebox.h"
 #include "ui/flagframe.h"
-#include "ui/skystyle.h"
+#include "look/skystyle.h"
 #include "ui/uLista.h"
 #include "ui/ubandeira.h"
 
@@ -51,8 +51,7 @@ Windows openWindows(Score::TotalsStore &store)
     Windows j;
     j.img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
     j.frmP = std::make_unique<TfrmP>(store, *j.img2, [] { return std::mt19937(12); }, 50);
-    j.frmLista = new TfrmLista(*j.img2, j.frmP.get());
-    j.frmP->setFrmLista([listWindow = j.frmLista] { return listWindow; });
+    j.frmLista = &j.frmP->frmLista();
     return j;
 }
 
@@ -239,7 +238,7 @@ void TestScale::bannerBevelReachesItsEdge()
 // dialog buttons icons.
 void TestScale::messageBoxOkHasNoIcon()
 {
-    auto *sky = new SkyStyle;
+    auto *sky = new Look::SkyStyle;
     sky->setBaseStyle(new ThemeWithIcons);
     QApplication::setStyle(sky);
     const auto restore = qScopeGuard([] { WindowKit::applyStyle(QStringLiteral("Sky")); });

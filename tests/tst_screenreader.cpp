@@ -5,7 +5,7 @@
 #include "mainwindowbench.h"
 #include "catalogue/flagimagelist.h"
 #include "ui/accessibility.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
 #include "ui/picturebox.h"
 #include "ui/flagframe.h"
 #include "ui/texts.h"
@@ -115,7 +115,7 @@ private:
 
 void TestScreenReader::initTestCase()
 {
-    WindowKit::loadFonts();
+    Look::loadFonts();
     WindowKit::installAccessibility();
     m_img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/svgicon.h"
+#include "look/svgicon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,7 +39,7 @@ void TestSvgIcon::drawsAsQtsOwnSvgIcons()
     QFETCH(bool, window);
 
     const QIcon qt(path);
-    const QIcon ours = window ? SvgIcon::programIcon() : SvgIcon::icon(path);
+    const QIcon ours = window ? Look::SvgIcon::programIcon() : Look::SvgIcon::icon(path);
     QVERIFY(!ours.isNull());
     const QSize sizes[] = {{16, 16}, {32, 32}, {64, 64}, {128, 128}, {40, 32}, {20, 37}};
     const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Active, QIcon::Selected, QIcon::Disabled};
@@ -74,7 +74,7 @@ void TestSvgIcon::drawsAsQtsOwnSvgIcons()
 
 void TestSvgIcon::missingFileIsNull()
 {
-    const QIcon icon = SvgIcon::icon(QStringLiteral(":/art/missing.svg"));
+    const QIcon icon = Look::SvgIcon::icon(QStringLiteral(":/art/missing.svg"));
     QVERIFY(icon.isNull());
     QVERIFY(icon.pixmap(32, 32).isNull());
     QCOMPARE(icon.actualSize(QSize(32, 32)), QSize());

@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "testapplication.h"
 #include "messageboxes.h"
 #include "writes.h"
 #include "mainwindowbench.h"
 #include "catalogue/flagimagelist.h"
 #include "catalogue/countries.h"
 #include "score/totalsstore.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
 #include "ui/picturebox.h"
 #include "ui/flagframe.h"
 #include "ui/ubandeira.h"
@@ -95,7 +94,7 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    WindowKit::loadFonts();
+    Look::loadFonts();
     m_img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
 }
 
@@ -598,5 +597,7 @@ void TestMainWindow::stopSignalDuringPauseSavesAtOnce()
     QVERIFY(boxes.texts().isEmpty());
 }
 
-QUORBEL_TEST_MAIN(TestMainWindow)
+// Plain QApplication: an error that a handler let escape would end the test,
+// so the handlers are seen to catch and report the store's errors themselves.
+QTEST_MAIN(TestMainWindow)
 #include "tst_ubandeira.moc"

@@ -5,7 +5,7 @@
 #include "catalogue/countries.h"
 #include "ui/flaglistmodel.h"
 #include "ui/accessibility.h"
-#include "ui/fonts.h"
+#include "look/fonts.h"
 #include "ui/uLista.h"
 
 #include <QAccessible>
@@ -131,7 +131,7 @@ void TestListWindow::firstOpening()
         QCOMPARE(l.GL->verticalScrollBar()->value(), 0);
         QCOMPARE(l.GL->rowAt(0), 0);
         QVERIFY(l.Edit1->text().isEmpty());
-        QCOMPARE(l.Edit1->font(), WindowKit::tahoma(13));
+        QCOMPARE(l.Edit1->font(), Look::tahoma(13));
         QVERIFY(l.Sair->text().isEmpty());
         QCOMPARE(l.Sair->focusPolicy(), Qt::NoFocus);
     });

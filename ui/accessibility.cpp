@@ -5,7 +5,6 @@
 
 #include "ui/picturebox.h"
 #include "ui/flagframe.h"
-#include "ui/ubandeira.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,7 +15,7 @@ namespace WindowKit {
 
 namespace {
 
-constexpr const char *RoleProperty = "papelAcessivel";
+constexpr const char *RoleProperty = "quorbelAccessibleRole";
 
 // A flag option: pressing it chooses the flag, exactly as a click does, and
 // once chosen it reads as checked.
@@ -111,8 +110,6 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return nullptr;
     if (auto *picture = qobject_cast<PictureBox *>(w))
         return new AccessibleOption(picture);
-    if (qobject_cast<TfrmP *>(w))
-        return new QAccessibleWidget(w, QAccessible::Window);
     if (const QVariant role = w->property(RoleProperty); role.isValid())
         return new QAccessibleWidget(w, role.value<QAccessible::Role>());
     if (hasDecoration(w))

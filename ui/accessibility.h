@@ -11,15 +11,15 @@ class QWidget;
 namespace WindowKit {
 
 // Teaches screen readers the parts of the windows that are painted rather
-// than standard widgets: the main window is a window, each flag option a
-// button that can be pressed and says whether it is the chosen one, the
-// coloured frames behind the flags are decoration, left out, and plain panels
-// read as what setAccessibleRole says they are. Call once, before the first
-// window is shown.
+// than standard widgets: each flag option is a button that can be pressed and
+// says whether it is the chosen one, the coloured frames behind the flags are
+// decoration, left out, and plain widgets read as what setAccessibleRole says
+// they are (each window states its own). Call once, before the first window
+// is shown.
 void installAccessibility();
 
-// Has screen readers take the plain panel w for what it is on screen (the
-// window's tool bar, its status bar) rather than an anonymous frame. Call
+// Has screen readers take the plain widget w for what it is on screen (a
+// window, its tool bar, its status bar) rather than an anonymous frame. Call
 // right after making w, before anything asks about it.
 void setAccessibleRole(QWidget *w, QAccessible::Role role);
 

@@ -34,11 +34,11 @@ void centreNow(QWidget *window, const QMargins &margins)
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    QRect frameImage = QRect(QPoint(0, 0), window->size()).marginsAdded(margins);
-    frameImage.moveCenter(screen->availableGeometry().center());
+    QRect frameRect = QRect(QPoint(0, 0), window->size()).marginsAdded(margins);
+    frameRect.moveCenter(screen->availableGeometry().center());
     // Placed by its inside, which means the same before and after the window
     // manager has put the frame around it.
-    window->setGeometry(frameImage.marginsRemoved(margins));
+    window->setGeometry(frameRect.marginsRemoved(margins));
 }
 
 // Watches a window until it is first on screen, then centres it again with

@@ -3,7 +3,7 @@
 
 #include "elements.h"
 
-#include "ui/svgicon.h"
+#include "look/svgicon.h"
 
 #include <QToolButton>
 
@@ -17,7 +17,7 @@ QToolButton *flatButton(QWidget *parent, const QString &name, const QString &hin
     button->setAccessibleName(hint);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(SvgIcon::icon(glyph));
+    button->setIcon(Look::SvgIcon::icon(glyph));
     button->setIconSize(QSize(32, 32));
     return button;
 }

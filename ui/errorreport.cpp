@@ -35,11 +35,11 @@ protected:
 
 } // namespace
 
-QString errorText(const QString &showMessage)
+QString errorText(const QString &message)
 {
-    if (!showMessage.isEmpty() && showMessage.back() > QLatin1Char('.'))
-        return showMessage + QLatin1Char('.');
-    return showMessage;
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
 }
 
 void showMessageBox(QMessageBox::Icon icon, const QString &text)
@@ -54,9 +54,14 @@ void showMessageBox(QMessageBox::Icon icon, const QString &text)
     box.exec();
 }
 
-void showError(const QString &showMessage)
+void showError(const QString &message)
 {
-    showMessageBox(QMessageBox::Critical, errorText(showMessage));
+    showMessageBox(QMessageBox::Critical, errorText(message));
+}
+
+void showError(const std::exception &error)
+{
+    showError(QString::fromUtf8(error.what()));
 }
 
 } // namespace WindowKit

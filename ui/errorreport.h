@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <exception>
+
 namespace WindowKit {
 
 // A plain modal message box of the program: captioned with the program's
@@ -15,10 +17,12 @@ void showMessageBox(QMessageBox::Icon icon, const QString &text);
 
 // The program's error report: an error that escapes what the player asked
 // for is shown with the error icon and one OK button, and the program goes on.
-void showError(const QString &showMessage);
+void showError(const QString &message);
+// The same for an exception caught where it happened: its what(), as UTF-8.
+void showError(const std::exception &error);
 
 // The text the report shows: a full stop is added when the last character
 // comes after the full stop in code order, so "...'" and "..." get none.
-QString errorText(const QString &showMessage);
+QString errorText(const QString &message);
 
 } // namespace WindowKit

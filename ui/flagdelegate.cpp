@@ -5,7 +5,7 @@
 
 #include "catalogue/flagimagelist.h"
 #include "flaglistmodel.h"
-#include "devicepixelpainter.h"
+#include "look/devicepixelpainter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -53,7 +53,7 @@ void FlagDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QSize size(Catalogue::FlagImageList::Width, Catalogue::FlagImageList::Height);
     QRect target(QPoint(0, 0), size);
     target.moveCenter(option.rect.center());
-    DevicePixelPainter(*painter).drawImage(target, *flag);
+    Look::DevicePixelPainter(*painter).drawImage(target, *flag);
 }
 
 QSize FlagDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const

@@ -3,7 +3,7 @@
 
 #include "flagframe.h"
 
-#include "ui/devicepixelpainter.h"
+#include "look/devicepixelpainter.h"
 
 #include <QPainter>
 
@@ -27,7 +27,7 @@ void FlagFrame::setColor(const QColor &color)
 void FlagFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const DevicePixelPainter devicePixels(painter);
+    const Look::DevicePixelPainter devicePixels(painter);
     const QRect area = devicePixels.map(rect());
     const int line = devicePixels.lineWidth();
     painter.fillRect(area, Qt::black);

@@ -3,7 +3,7 @@
 
 #include "picturebox.h"
 
-#include "ui/devicepixelpainter.h"
+#include "look/devicepixelpainter.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -47,7 +47,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
-    DevicePixelPainter(painter).drawImage(rect(), m_picture);
+    Look::DevicePixelPainter(painter).drawImage(rect(), m_picture);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

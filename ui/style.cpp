@@ -3,7 +3,7 @@
 
 #include "style.h"
 
-#include "ui/skystyle.h"
+#include "look/skystyle.h"
 #include "ui/texts.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ namespace WindowKit {
 
 bool applyStyle(const QString &name)
 {
-    if (QStyle *style = SkyStyle::create(name)) {
+    if (QStyle *style = Look::SkyStyle::create(name)) {
         QApplication::setStyle(style);
         return true;
     }

@@ -8,8 +8,8 @@
 #include "ui/centre.h"
 #include "ui/flagdelegate.h"
 #include "ui/flaglistmodel.h"
-#include "ui/fonts.h"
-#include "ui/svgicon.h"
+#include "look/fonts.h"
+#include "look/svgicon.h"
 #include "ui/texts.h"
 
 #include <QFrame>
@@ -36,9 +36,9 @@ TfrmLista::TfrmLista(const Catalogue::FlagImageList &img2, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLista"));
     setWindowTitle(Texts::ListTitle);
-    setWindowIcon(SvgIcon::programIcon());
+    setWindowIcon(Look::SvgIcon::programIcon());
     setFixedSize(Width, Height);
-    setFont(WindowKit::tahoma(11));
+    setFont(Look::tahoma(11));
 
     createPanel();
     createGrid();
@@ -61,7 +61,7 @@ void TfrmLista::createPanel()
     Sair = new QPushButton(Panel1);
     Sair->setObjectName(QStringLiteral("Sair"));
     Sair->setGeometry(407, 5, 40, 40);
-    Sair->setIcon(SvgIcon::icon(QStringLiteral(":/art/exit.svg")));
+    Sair->setIcon(Look::SvgIcon::icon(QStringLiteral(":/art/exit.svg")));
     Sair->setIconSize(QSize(32, 32));
     Sair->setAccessibleName(Texts::ExitHint);
     Sair->setFocusPolicy(Qt::NoFocus);
@@ -141,7 +141,7 @@ void TfrmLista::setVisible(bool visible)
         WindowKit::centreOnScreen(this);
         // The search box's letters, in a size nothing else on screen uses:
         // loading that font waits for the list, off the program's start-up.
-        Edit1->setFont(WindowKit::tahoma(13));
+        Edit1->setFont(Look::tahoma(13));
     }
     QDialog::setVisible(visible);
 }

@@ -7,16 +7,16 @@
 #include "score/totalsstore.h"
 #include "ui/accessibility.h"
 #include "ui/elements.h"
-#include "ui/fonts.h"
-#include "ui/svgicon.h"
+#include "look/fonts.h"
+#include "look/svgicon.h"
 #include "ui/picturebox.h"
 #include "ui/flagframe.h"
 #include "ui/errorreport.h"
 #include "ui/texts.h"
+#include "ui/uLista.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -47,10 +47,13 @@ TfrmP::TfrmP(Score::TotalsStore &store, const Catalogue::FlagImageList &img2,
     , m_game(std::move(source))
 {
     setObjectName(QStringLiteral("frmP"));
+    // A top-level window with no decoration of its own reads as a window, not
+    // as the client area Qt would make of it.
+    WindowKit::setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(Texts::ApplicationTitle);
-    setWindowIcon(SvgIcon::programIcon());
+    setWindowIcon(Look::SvgIcon::programIcon());
     setFixedSize(Width, Height);
-    setFont(WindowKit::tahoma(11));
+    setFont(Look::tahoma(11));
     m_pause.setSingleShot(true);
     m_pause.setTimerType(Qt::PreciseTimer);
     m_pause.setInterval(pauseMs);
@@ -115,7 +118,7 @@ void TfrmP::createDisplay()
     pDisplay = WindowKit::raisedPanel<QLabel>(this, QStringLiteral("pDisplay"),
                                          QRect(0, 50, Width, 295));
     pDisplay->setText(Texts::ApplicationTitle);
-    pDisplay->setFont(WindowKit::tahoma(48, true));
+    pDisplay->setFont(Look::tahoma(48, true));
 }
 
 void TfrmP::createGame()
@@ -149,25 +152,25 @@ void TfrmP::createGame()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(18, 10, 598, 33);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(WindowKit::tahoma(19, true));
+    Label1->setFont(Look::tahoma(19, true));
 
     lbPais = new QLabel(Texts::DefaultCountry, pJogo);
     lbPais->setObjectName(QStringLiteral("lbPais"));
     lbPais->setGeometry(29, 51, 576, 50);
     lbPais->setAlignment(Qt::AlignCenter);
-    lbPais->setFont(WindowKit::tahoma(29, true));
+    lbPais->setFont(Look::tahoma(29, true));
 
     ntOK = WindowKit::flatButton(pJogo, QStringLiteral("ntOK"), Texts::OkHint,
                           QStringLiteral(":/art/ok.svg"));
     ntOK->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ntOK->setText(Texts::Ok);
-    ntOK->setFont(WindowKit::tahoma(16));
+    ntOK->setFont(Look::tahoma(16));
     ntOK->setGeometry(530, 231, 80, 40);
     connect(ntOK, &QToolButton::clicked, this, &TfrmP::ntOKClick);
 
     tRespostaF = WindowKit::raisedPanel<QLabel>(pJogo, QStringLiteral("tRespostaF"),
                                            QRect(162, 231, 233, 44));
-    tRespostaF->setFont(WindowKit::tahoma(16, true));
+    tRespostaF->setFont(Look::tahoma(16, true));
     tRespostaF->setAutoFillBackground(true);
     tRespostaF->hide();
 }
@@ -184,7 +187,7 @@ void TfrmP::FormCreate()
         CriarTotais();
         LerTotais();
     } catch (const std::exception &error) {
-        WindowKit::showError(QString::fromUtf8(error.what()));
+        WindowKit::showError(error);
     }
     Reiniciar();
     m_game.counters().resetRun();
@@ -345,8 +348,15 @@ void TfrmP::btPararClick()
 
 void TfrmP::btCheckClick()
 {
-    if (m_frmLista && acceptsPlayer())
-        m_frmLista()->exec();
+    if (acceptsPlayer())
+        frmLista().exec();
+}
+
+TfrmLista &TfrmP::frmLista()
+{
+    if (!m_frmLista)
+        m_frmLista = new TfrmLista(m_img2, this);
+    return *m_frmLista;
 }
 
 void TfrmP::keyPressEvent(QKeyEvent *event)
@@ -371,8 +381,8 @@ void TfrmP::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// Saves, then ends. When the store refuses, its error escapes to the error
-// report and the player stays in the game.
+// Saves, then ends. When the store refuses, the error report shows why and
+// the player stays in the game.
 void TfrmP::btSairClick()
 {
     if (m_state == State::Paused) {
@@ -382,7 +392,12 @@ void TfrmP::btSairClick()
     }
     if (m_state == State::Leaving)
         return;
-    GravarTotais();
+    try {
+        GravarTotais();
+    } catch (const std::exception &error) {
+        WindowKit::showError(error);
+        return;
+    }
     leave();
 }
 
@@ -391,8 +406,8 @@ void TfrmP::FormClose()
     GravarTotais();
 }
 
-// Refused until FormClose has saved: if it throws, the error report shows the
-// store's error and the window stays open.
+// Refused until FormClose has saved: if the store refuses, the error report
+// shows why and the window stays open.
 void TfrmP::closeEvent(QCloseEvent *event)
 {
     event->ignore();
@@ -405,7 +420,12 @@ void TfrmP::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     case State::Normal:
-        FormClose();
+        try {
+            FormClose();
+        } catch (const std::exception &error) {
+            WindowKit::showError(error);
+            return;
+        }
         event->accept();
         leave();
         return;

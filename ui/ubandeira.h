@@ -9,13 +9,12 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
-class QDialog;
 class QLabel;
 class QToolButton;
 class PictureBox;
 class FlagFrame;
+class TfrmLista;
 
 namespace Catalogue {
 class FlagImageList;
@@ -36,8 +35,8 @@ class TotalsStore;
 // - Leaving: the totals are saved for leaving and endRequested was sent; nothing is
 //   saved again and any further close request is simply accepted.
 //
-// Errors the store throws from Sair or a close request are left to the
-// application's error report; the window then stays open and in Normal.
+// A store error met by Sair or a close request is shown in the error report
+// by the handler itself; the window then stays open and in Normal.
 class TfrmP : public QWidget
 {
     Q_OBJECT
@@ -58,9 +57,11 @@ public:
     const Quiz::Game &game() const { return m_game; }
     State state() const { return m_state; }
 
-    // Where Lista finds the list window it opens: asked at each opening, so
-    // the window can be made the first time the player wants it.
-    void setFrmLista(std::function<QDialog *()> frmLista) { m_frmLista = std::move(frmLista); }
+    // The list window that Lista opens: made the first time it is wanted (the
+    // title screen does not wait for a window the player may never open),
+    // then kept, hidden between openings. Owned by this window; it borrows
+    // img2.
+    TfrmLista &frmLista();
 
     // An ending the player did not ask for in this window (a stop signal, the
     // session's end): saves the totals once, without any dialog, and sends
@@ -124,7 +125,7 @@ private:
     State m_state = State::Normal;
     PendingExit m_pendingExit = PendingExit::NoExit;
     QTimer m_pause;
-    std::function<QDialog *()> m_frmLista;
+    TfrmLista *m_frmLista = nullptr; // none until first wanted
 
     QWidget *pTopo = nullptr;
     QToolButton *btJogar = nullptr;

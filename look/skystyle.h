@@ -8,6 +8,8 @@
 class QString;
 class QStyleOptionSlider;
 
+namespace Look {
+
 // The program's light look: Fusion underneath, white and pale-grey surfaces,
 // pale sky-blue for selection, hover and focus, dark text, slate scroll-bar
 // thumbs and plain text buttons in message boxes. Widgets whose palette the
@@ -47,3 +49,5 @@ private:
     void drawScrollBarThumb(const QStyleOptionSlider *option, QPainter *painter,
                             const QWidget *widget) const;
 };
+
+} // namespace Look

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Look {
+
 DevicePixelPainter::DevicePixelPainter(QPainter &painter)
     : m_painter(painter)
     , m_toDevice(painter.deviceTransform())
@@ -53,3 +55,5 @@ void DevicePixelPainter::drawImage(const QRectF &logical, const QImage &picture)
         picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_painter.drawImage(target, scaled, scaled.rect());
 }
+
+} // namespace Look

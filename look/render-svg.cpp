@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Build tool: renders the program's SVG icon into the hicolor theme's PNG
-// sizes with the same SVG renderer the window icon uses, so the launcher's
-// icon and the window's match at every size.
+// Build tool: renders an SVG drawing of the program into PNGs laid out as the
+// hicolor theme lays out icons (the installed icon, the glyphs shown at
+// start-up), with the same SVG renderer the program draws them with, so the
+// pictures match the drawing at every size.
 //
-//   render-svg <icon.svg> <output folder> <icon name> <size>...
+//   render-svg <drawing.svg> <output folder> <name> <size>...
 //
-// Writes <output folder>/<size>x<size>/apps/<icon name>.png for each size.
+// Writes <output folder>/<size>x<size>/apps/<name>.png for each size.
 
 #include <QCoreApplication>
 #include <QDir>

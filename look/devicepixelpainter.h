@@ -9,6 +9,8 @@
 class QImage;
 class QPainter;
 
+namespace Look {
+
 // Painting in the screen's own pixels. At a fractional scale (125 %, 150 %) a
 // logical pixel covers a pixel and a bit, so a one-pixel outline drawn in
 // logical coordinates lands between pixels (lost, or one pixel inside its
@@ -42,3 +44,5 @@ private:
     QPainter &m_painter;
     QTransform m_toDevice;
 };
+
+} // namespace Look

@@ -11,6 +11,8 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 
+namespace Look {
+
 QIcon SvgIcon::icon(const QString &path, Keep keep)
 {
     return QIcon(new SvgIcon(path, keep));
@@ -127,3 +129,5 @@ void SvgIcon::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIco
         size *= painter->device()->devicePixelRatio();
     painter->drawPixmap(rect, pixmap(size, mode, state));
 }
+
+} // namespace Look

@@ -3,7 +3,7 @@
 
 #include "skystyle.h"
 
-#include "ui/devicepixelpainter.h"
+#include "look/devicepixelpainter.h"
 
 #include <QColor>
 #include <QFrame>
@@ -14,6 +14,8 @@
 #include <QStyleOption>
 
 #include <algorithm>
+
+namespace Look {
 
 namespace {
 
@@ -240,3 +242,5 @@ void SkyStyle::drawBevelledPanel(const QStyleOption *option, QPainter *painter) 
         painter->fillRect(right, edge);
     }
 }
+
+} // namespace Look

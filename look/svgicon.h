@@ -13,6 +13,8 @@
 
 class QSvgRenderer;
 
+namespace Look {
+
 // An icon drawn from one SVG file, as Qt's own SVG icons are, but lazily and
 // once: the file is read and parsed the first time the icon is drawn (never
 // for a widget that stays hidden) and each size and mode is drawn once, where
@@ -61,3 +63,5 @@ private:
     std::unique_ptr<QSvgRenderer> m_renderer;
     QHash<QString, QPixmap> m_pixmaps; // by size and mode
 };
+
+} // namespace Look

@@ -6,7 +6,7 @@
 class QFont;
 class QString;
 
-namespace WindowKit {
+namespace Look {
 
 // The windows are laid out for Tahoma. Where it is not installed, DejaVu Sans
 // Condensed, close to it in shape and width, stands in: it keeps the longest
@@ -22,4 +22,4 @@ QString tahomaFamily();
 // The windows' font, Tahoma or its stand-in, at a pixel size.
 QFont tahoma(int pixelSize, bool bold = false);
 
-} // namespace WindowKit
+} // namespace Look

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace WindowKit {
+namespace Look {
 
 namespace {
 
@@ -52,4 +52,4 @@ QFont tahoma(int pixelSize, bool bold)
     return font;
 }
 
-} // namespace WindowKit
+} // namespace Look
