@@ -9,15 +9,23 @@
 
 namespace Catalogue {
 
-// Every country the game knows. The index into these tables (0..196) is the one
-// key for a country everywhere: name k and flag picture k belong together.
+// Every country the game knows. The index into the table (0..196) is the one
+// key for a country everywhere: row k's name and flag picture k belong
+// together.
 inline constexpr int CountryCount = 197;
 
-// Country names in European Portuguese, UTF-8, exactly as the player sees them.
-extern const std::array<const char *, CountryCount> Paises;
+// One row of the country table.
+struct Country
+{
+    const char *name;     // European Portuguese, UTF-8, exactly as the player sees it
+    const char *flagCode; // lower-case ISO 3166 code of the flag drawn for it
+};
 
-// Lower-case ISO 3166 code of the flag drawn for entry k.
-extern const std::array<const char *, CountryCount> FlagCodes;
+// The country table, in the order of countries.tsv, which the build writes
+// into this array (and scripts/make-flags reads to draw the flags). The order
+// is close to alphabetical but not quite: never sort it, sort a copy where a
+// sorted view is wanted.
+extern const std::array<Country, CountryCount> Paises;
 
 // Name of country k (0 <= k < CountryCount) as a QString.
 QString countryName(int k);

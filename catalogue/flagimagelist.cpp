@@ -34,7 +34,7 @@ QString FlagImageList::path(int k) const
 {
     return QStringLiteral(":/flags/%1x/%2.png")
         .arg(m_scale)
-        .arg(QLatin1String(FlagCodes[std::size_t(k)]));
+        .arg(QLatin1String(Paises[std::size_t(k)].flagCode));
 }
 
 bool FlagImageList::GetBitmap(int k, QImage &picture) const

@@ -15,7 +15,7 @@ namespace {
 
 // Deck rows whose countries are offered as the wrong flags of question r:
 // questions in the first half look forward in the deck, the rest look back.
-std::array<int, 3> badLines(int r)
+std::array<int, OptionsPerQuestion - 1> badLines(int r)
 {
     const int direction = r < 100 ? 1 : -1;
     return {r + direction * 20, r + direction * 25, r + direction * 30};
@@ -24,7 +24,7 @@ std::array<int, 3> badLines(int r)
 // Slot of each flag for a draw d: the right flag, then the options at
 // distances 20, 25 and 30. It is the d = 0 arrangement with the right flag
 // swapped with whatever stood in slot d.
-constexpr std::array<std::array<int, 4>, 4> SlotsByDraw = {{
+constexpr std::array<std::array<int, OptionsPerQuestion>, OptionsPerQuestion> SlotsByDraw = {{
     {0, 1, 2, 3},
     {1, 0, 2, 3},
     {2, 1, 0, 3},
@@ -104,11 +104,11 @@ void Deck::PreencherBaralho()
 void Deck::GerarPerguntas(std::mt19937 &generator)
 {
     m_sg2.clear();
-    std::uniform_int_distribution<int> draw(0, 3);
+    std::uniform_int_distribution<int> draw(0, OptionsPerQuestion - 1);
     for (int r = 0; r < Catalogue::CountryCount; ++r) {
         const int d = draw(generator);
         const auto wrongAnswers = badLines(r);
-        const std::array<int, 4> lines = {r, wrongAnswers[0], wrongAnswers[1], wrongAnswers[2]};
+        const std::array<int, OptionsPerQuestion> lines = {r, wrongAnswers[0], wrongAnswers[1], wrongAnswers[2]};
 
         m_sg2.setCell(0, r, m_sg1.cell(0, r));
         m_sg2.setCell(1, r, m_sg1.cell(1, r));
@@ -122,7 +122,7 @@ void Deck::GerarPerguntas(std::mt19937 &generator)
 Question Deck::question(int r) const
 {
     Question q;
-    for (int slot = 0; slot < 4; ++slot)
+    for (int slot = 0; slot < OptionsPerQuestion; ++slot)
         q.options[static_cast<std::size_t>(slot)] = number(m_sg2.cell(3 + slot, r));
     q.rightSlot = number(m_sg2.cell(7, r));
     q.countryName = m_sg2.cell(0, r);

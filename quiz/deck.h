@@ -14,11 +14,14 @@
 
 namespace Quiz {
 
+// How many flags a question offers: the right one and three wrong ones.
+inline constexpr int OptionsPerQuestion = 4;
+
 // One question of a game, read back from a row of the question table.
 struct Question
 {
     QString countryName;                // name of the country asked
-    std::array<int, 4> options{}; // country index shown in slots 0..3
+    std::array<int, OptionsPerQuestion> options{}; // country index shown in each slot
     int rightSlot = 0;        // slot holding the asked country's own flag
 };
 

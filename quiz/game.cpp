@@ -33,8 +33,9 @@ Question Game::showQuestion()
 
 bool Game::choose(int slot)
 {
-    if (slot < 0 || slot > 3)
-        throw std::out_of_range("slot " + std::to_string(slot) + " is not one of 0..3");
+    if (slot < 0 || slot >= OptionsPerQuestion)
+        throw std::out_of_range("slot " + std::to_string(slot) + " is not one of 0.."
+                                + std::to_string(OptionsPerQuestion - 1));
     if (m_phase != Phase::Open)
         return false;
     m_answered = true;

@@ -64,7 +64,7 @@ void TestCountries::knownEntries()
     QFETCH(QString, code);
 
     QCOMPARE(countryName(index), name);
-    QCOMPARE(QString::fromLatin1(FlagCodes.at(static_cast<std::size_t>(index))), code);
+    QCOMPARE(QString::fromLatin1(Paises.at(static_cast<std::size_t>(index)).flagCode), code);
 }
 
 void TestCountries::namesAreDistinctAndNonEmpty()
@@ -87,8 +87,8 @@ void TestCountries::namesAreDistinctAndNonEmpty()
 void TestCountries::flagCodesAreDistinct()
 {
     QSet<QByteArray> seen;
-    for (const char *code : FlagCodes) {
-        const QByteArray c(code);
+    for (const Country &country : Paises) {
+        const QByteArray c(country.flagCode);
         QCOMPARE(c.size(), 2);
         QVERIFY2(!seen.contains(c), c.constData());
         seen.insert(c);

@@ -150,7 +150,7 @@ void TestFlagImageList::picturesAreBuiltIn()
     const FlagImageList list(ratio);
     for (int k = 0; k < N; ++k) {
         const QString path = list.path(k);
-        QCOMPARE(path, folder + QLatin1String(Catalogue::FlagCodes[std::size_t(k)]) + ".png");
+        QCOMPARE(path, folder + QLatin1String(Catalogue::Paises[std::size_t(k)].flagCode) + ".png");
 
         const QResource resource(path);
         QVERIFY2(resource.isValid(), qPrintable(path));

@@ -127,18 +127,18 @@ void TfrmP::createGame()
 
     // Frames first, pictures above them: each frame shows as a coloured
     // border around its flag.
-    const int frameLeft[] = {10, 154, 308, 472};
-    const int pictureLeft[] = {18, 163, 317, 481};
-    for (int s = 3; s >= 0; --s) {
+    const int frameLeft[Quiz::OptionsPerQuestion] = {10, 154, 308, 472};
+    const int pictureLeft[Quiz::OptionsPerQuestion] = {18, 163, 317, 481};
+    for (int s = Quiz::OptionsPerQuestion - 1; s >= 0; --s) {
         auto *flagFrame = new FlagFrame(pJogo);
         flagFrame->setObjectName(QStringLiteral("Shape%1").arg(s + 1));
         flagFrame->setGeometry(frameLeft[s], 117, 138, 98);
         flagFrame->setColor(SkyBlueColor);
         Shape[std::size_t(s)] = flagFrame;
     }
-    void (TfrmP::*clicks[])() = {&TfrmP::Image1Click, &TfrmP::Image2Click, &TfrmP::Image3Click,
-                                  &TfrmP::Image4Click};
-    for (int s = 0; s < 4; ++s) {
+    void (TfrmP::*clicks[Quiz::OptionsPerQuestion])() = {
+        &TfrmP::Image1Click, &TfrmP::Image2Click, &TfrmP::Image3Click, &TfrmP::Image4Click};
+    for (int s = 0; s < Quiz::OptionsPerQuestion; ++s) {
         auto *picture = new PictureBox(pJogo);
         picture->setObjectName(QStringLiteral("Image%1").arg(s + 1));
         picture->setAccessibleName(Texts::OptionName.arg(s + 1));

@@ -136,8 +136,8 @@ private:
     QWidget *pJogo = nullptr;
     QLabel *Label1 = nullptr;
     QLabel *lbPais = nullptr;
-    std::array<FlagFrame *, 4> Shape{};
-    std::array<PictureBox *, 4> Image{};
+    std::array<FlagFrame *, Quiz::OptionsPerQuestion> Shape{};
+    std::array<PictureBox *, Quiz::OptionsPerQuestion> Image{};
     QToolButton *ntOK = nullptr;
     QLabel *tRespostaF = nullptr;
     QWidget *SB = nullptr;
