@@ -30,7 +30,7 @@ test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Start-up time and resident memory of the game against a bare Qt window,
+# Start-up time and resident memory of the game against bare Qt windows,
 # then the totals store with a 50 MB file against plain reads and writes,
 # each measured in one run.
 bench: deps

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up and memory benchmark, measured against a bare Qt window of the same
-// size in the same run.
+// Start-up and memory benchmark: the game against bare Qt windows, measured in
+// the same run.
 //
 // Start-up: how long from launching a process until its window has been
 // painted, for the game's title screen and, as baselines, for a bare window,
@@ -12,40 +12,34 @@
 // its application object, the desktop integration (with the toolkit's
 // translation), then the start-up object.
 //
-// Memory: the resident set of the game on its painted title screen, after the
-// first question is shown and with the list window open and scrolled to its
-// last row, against the bare empty window, at scale factors 1 and 2. For
-// scale, two bare windows with a line of text each, the sizes of the game's
-// two windows, show what the toolkit alone needs once the list is open.
+// Memory: the resident set of the game at three stages (its painted title
+// screen, the first question shown, the list window opened from there and
+// scrolled to its last row) against a floor, what the toolkit alone costs:
+// bare Qt windows of the same number and sizes as the game's windows at that
+// stage, each with a line of text in the toolkit's default font. At the title
+// screen and after the question the floor is one window the size of the main
+// window (painted again for the question); with the list open it is that
+// window and a dialog the size of the list window, owned by it and opened
+// modal as the game opens its list (then painted again for the scroll). The
+// floor's and the game's launches alternate, at scale factors 1 and 2, and
+// the medians of each stage are compared: the target is the game at most
+// 6 MB above the floor at every stage and both scales.
 //
 //   bench_startup                        run both comparisons and print them
 //   bench_startup bare|text|game         (internal) one timed launch
-//   bench_startup rss-bare|rss-text|rss-two|rss-game
-//                                        (internal) one launch that reports
+//   bench_startup rss-floor|rss-game     (internal) one launch that reports
 //                                        its resident memory at each stage
 
-#include "app/application.h"
-#include "app/desktop.h"
-#include "app/program.h"
-#include "ui/texts.h"
-#include "ui/uLista.h"
-#include "ui/ubandeira.h"
+#include "launch.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QLabel>
 #include <QProcess>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -53,151 +47,20 @@ namespace {
 constexpr int Rounds = 51;
 constexpr int MemoryRounds = 3;
 constexpr double StartupTarget = 1.15;   // at most this times the window with text
-constexpr double MemoryTargetMb = 10.0;  // at most this much above the bare window
+constexpr double MemoryTargetMb = 6.0;   // at most this much above the floor
 
-// One launch's steps, each run once the widget it waits for has painted: the
-// step's action, then a wait for the next paint of its widget, then report.
-class Run : public QObject
+// The stages compared for memory, as both kinds of launch report them. Each
+// also reports "list-open", the list shown before it is scrolled.
+struct MemoryStage
 {
-public:
-    struct Stage
-    {
-        const char *name;
-        std::function<QWidget *()> action; // does the step, returns the widget to watch
-    };
-
-    Run(std::vector<Stage> stages, std::function<void(const char *)> report)
-        : m_stages(std::move(stages))
-        , m_report(std::move(report))
-    {
-    }
-
-    void startUp() { next(); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched == m_watched) {
-            m_watched->removeEventFilter(this);
-            m_watched = nullptr;
-            // Reported once the paint has finished and reached the screen.
-            QMetaObject::invokeMethod(this, [this] {
-                m_report(m_stages[m_current].name);
-                ++m_current;
-                next();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    void next()
-    {
-        if (m_current == m_stages.size()) {
-            QCoreApplication::quit();
-            return;
-        }
-        m_watched = m_stages[m_current].action();
-        m_watched->installEventFilter(this);
-    }
-
-    std::vector<Stage> m_stages;
-    std::function<void(const char *)> m_report;
-    std::size_t m_current = 0;
-    QWidget *m_watched = nullptr;
+    const char *stage;
+    const char *name;
 };
-
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-void reportPaint(const char *)
-{
-    std::puts("painted");
-    std::fflush(stdout);
-}
-
-void reportMemory(const char *stage)
-{
-    std::printf("rss %s %ld\n", stage, residentKb());
-    std::fflush(stdout);
-}
-
-enum class Kind { Bare, WithText, Game, MemoryBare, MemoryText, MemoryTwo, MemoryGame };
-
-int oneLaunch(int argc, char *argv[], Kind kind)
-{
-    const bool game = kind == Kind::Game || kind == Kind::MemoryGame;
-    const bool memory = kind == Kind::MemoryBare || kind == Kind::MemoryText
-                         || kind == Kind::MemoryTwo || kind == Kind::MemoryGame;
-    const bool withText =
-        kind == Kind::WithText || kind == Kind::MemoryText || kind == Kind::MemoryTwo;
-
-    // The game starts as main() starts it; the baselines are plain Qt.
-    QApplication::setOrganizationName(QStringLiteral("Quorbel"));
-    QApplication::setApplicationName(Texts::ApplicationTitle);
-    std::unique_ptr<QApplication> app = game ? std::make_unique<Application>(argc, argv)
-                                             : std::make_unique<QApplication>(argc, argv);
-    if (game)
-        integrateWithDesktop();
-
-    std::unique_ptr<Program> program;
-    std::unique_ptr<QWidget> plain, second;
-    std::vector<Run::Stage> stages;
-    if (game) {
-        program = std::make_unique<Program>();
-        stages.push_back({"title", [&]() -> QWidget * {
-            program->show();
-            return &program->frmP();
-        }});
-    } else {
-        plain = std::make_unique<QWidget>();
-        plain->setFixedSize(633, 364);
-        if (withText)
-            new QLabel(Texts::ApplicationTitle, plain.get());
-        stages.push_back({"bare", [&]() -> QWidget * {
-            plain->show();
-            return plain.get();
-        }});
-    }
-    if (kind == Kind::MemoryTwo) {
-        second = std::make_unique<QWidget>();
-        second->setFixedSize(TfrmLista::Width, TfrmLista::Height);
-        new QLabel(Texts::ListTitle, second.get());
-        stages.push_back({"two", [&]() -> QWidget * {
-            second->show();
-            return second.get();
-        }});
-    }
-    if (kind == Kind::MemoryGame) {
-        stages.push_back({"question", [&]() -> QWidget * {
-            program->frmP().btJogarClick();
-            return program->frmP().findChild<QWidget *>(QStringLiteral("Image1"));
-        }});
-        auto *gridView = program->frmP().frmLista().findChild<QTableView *>(QStringLiteral("GL"));
-        stages.push_back({"list-open", [&, gridView]() -> QWidget * {
-            program->frmP().frmLista().show();
-            return gridView->viewport();
-        }});
-        stages.push_back({"list", [gridView]() -> QWidget * {
-            gridView->scrollToBottom();
-            return gridView->viewport();
-        }});
-    }
-
-    Run runner(std::move(stages), memory ? reportMemory : reportPaint);
-    runner.startUp();
-    app->exec();
-    return 0;
-}
+const MemoryStage MemoryStages[] = {
+    {"title", "title screen"},
+    {"question", "after the first question"},
+    {"list", "list window scrolled to the end"},
+};
 
 QByteArray launch(const QString &program, const QString &kind, const QProcessEnvironment &env,
                   const QByteArray &until, double *ms = nullptr)
@@ -265,74 +128,69 @@ bool compareStartup(const QString &program, const QProcessEnvironment &env, QTex
     return met;
 }
 
-// Median resident memory in MB at each stage that the launches of one kind report.
-std::map<QByteArray, double> memory(const QString &program, const QString &kind,
-                                     const QProcessEnvironment &env, const QByteArray &lastOne)
+using Figures = std::map<QByteArray, std::vector<double>>; // MB at each stage
+
+// Adds one launch's reports ("rss STAGE KB") to the figures.
+void addReports(const QByteArray &out, Figures &figures)
 {
-    std::map<QByteArray, std::vector<double>> measures;
-    for (int i = 0; i < MemoryRounds; ++i) {
-        const QByteArray out = launch(program, kind, env, "rss " + lastOne + ' ');
-        for (const QByteArray &line : out.split('\n')) {
-            const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() == 3 && fields[0] == "rss")
-                measures[fields[1]].push_back(fields[2].toDouble() / 1024.0);
-        }
+    for (const QByteArray &line : out.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3 && fields[0] == "rss")
+            figures[fields[1]].push_back(fields[2].toDouble() / 1024.0);
     }
-    std::map<QByteArray, double> medians;
-    for (const auto &[stage, values] : measures)
-        medians[stage] = median(values);
-    return medians;
 }
 
-bool compareMemory(const QString &program, QProcessEnvironment env, QTextStream &out)
+QString signedMb(double mb)
 {
-    struct Line
-    {
-        const char *kind;  // which launches
-        const char *stage; // which of their reports
-        const char *name;
-        bool target;         // held to the target
-    };
-    const Line lines[] = {
-        {"rss-text", "bare", "bare Qt window, one line of text", false},
-        {"rss-two", "two", "two bare windows with text", false},
-        {"rss-game", "title", "title screen", true},
-        {"rss-game", "question", "after the first question", true},
-        {"rss-game", "list", "list window scrolled to the end", true},
-    };
-    const char *const scales[] = {"1", "2"};
-    std::map<QByteArray, std::map<QByteArray, double>> measures[2];
-    for (int e = 0; e < 2; ++e) {
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scales[e]));
-        measures[e]["rss-bare"] = memory(program, QStringLiteral("rss-bare"), env, "bare");
-        measures[e]["rss-text"] = memory(program, QStringLiteral("rss-text"), env, "bare");
-        measures[e]["rss-two"] = memory(program, QStringLiteral("rss-two"), env, "two");
-        measures[e]["rss-game"] = memory(program, QStringLiteral("rss-game"), env, "list");
+    return QStringLiteral("%1%2 MB").arg(mb < 0 ? "" : "+").arg(mb, 0, 'f', 1);
+}
+
+// The floor's and the game's launches in turn at one scale, then each
+// stage's medians and difference; true if every stage met the target.
+bool compareMemoryAt(const QString &program, QProcessEnvironment env, const char *scale,
+                     QTextStream &out)
+{
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    Figures floor, game;
+    for (int i = 0; i < MemoryRounds; ++i) {
+        addReports(launch(program, QStringLiteral("rss-floor"), env, "rss list "), floor);
+        addReports(launch(program, QStringLiteral("rss-game"), env, "rss list "), game);
     }
 
-    bool allItems = true;
-    out << "Resident memory (median of " << MemoryRounds << " launches)"
-        << "     scale 1           scale 2\n"
-        << QStringLiteral("  %1  %2 MB           %3 MB\n")
-               .arg(QStringLiteral("bare Qt window, empty"), -32)
-               .arg(measures[0]["rss-bare"]["bare"], 6, 'f', 1)
-               .arg(measures[1]["rss-bare"]["bare"], 6, 'f', 1);
-    for (const Line &l : lines) {
-        QString line = QStringLiteral("  %1").arg(QString::fromLatin1(l.name), -32);
-        for (int e = 0; e < 2; ++e) {
-            const double mb = measures[e][l.kind][l.stage];
-            const double above = mb - measures[e]["rss-bare"]["bare"];
-            if (l.target)
-                allItems = allItems && above <= MemoryTargetMb;
-            const QString difference =
-                QStringLiteral("(%1%2)").arg(above < 0 ? "" : "+").arg(above, 0, 'f', 1);
-            line += QStringLiteral("  %1 MB %2").arg(mb, 6, 'f', 1).arg(difference, -8);
-        }
-        out << line.trimmed().prepend(QStringLiteral("  ")) << '\n';
+    bool all = true;
+    out << QStringLiteral("  %1%2  %3  %4\n")
+               .arg(QStringLiteral("scale %1").arg(QString::fromLatin1(scale)), -32)
+               .arg(QStringLiteral("game"), 9).arg(QStringLiteral("floor"), 9)
+               .arg(QStringLiteral("above"), 8);
+    for (const MemoryStage &s : MemoryStages) {
+        const double g = median(game[s.stage]), f = median(floor[s.stage]);
+        const bool met = g - f <= MemoryTargetMb;
+        all = all && met;
+        out << QStringLiteral("  %1%2 MB  %3 MB  %4  %5\n")
+                   .arg(QString::fromLatin1(s.name), -32)
+                   .arg(g, 6, 'f', 1).arg(f, 6, 'f', 1)
+                   .arg(signedMb(g - f), 8).arg(metText(met));
     }
-    out << QStringLiteral("  target: the game at most %1 MB above the empty window at each stage: %2\n")
-               .arg(MemoryTargetMb, 0, 'f', 0).arg(metText(allItems));
-    return allItems;
+    out << QStringLiteral("  scale %1: %2\n")
+               .arg(QString::fromLatin1(scale))
+               .arg(all ? QStringLiteral("every stage met the target")
+                        : QStringLiteral("NOT every stage met the target"));
+    return all;
+}
+
+bool compareMemory(const QString &program, const QProcessEnvironment &env, QTextStream &out)
+{
+    out << "Resident memory (median of " << MemoryRounds << " launches each, floor and game in turn)\n"
+        << "  floor: bare Qt windows of the game's number and sizes at that stage, each with\n"
+        << "  a line of text; target: the game at most " << MemoryTargetMb
+        << " MB above the floor at every stage\n";
+    bool all = true;
+    for (const char *scale : {"1", "2"}) {
+        out << '\n';
+        all = compareMemoryAt(program, env, scale, out) && all;
+        out.flush();
+    }
+    return all;
 }
 
 int compare(const QString &program)
@@ -362,9 +220,7 @@ int main(int argc, char *argv[])
             {"bare", Kind::Bare},
             {"text", Kind::WithText},
             {"game", Kind::Game},
-            {"rss-bare", Kind::MemoryBare},
-            {"rss-text", Kind::MemoryText},
-            {"rss-two", Kind::MemoryTwo},
+            {"rss-floor", Kind::MemoryFloor},
             {"rss-game", Kind::MemoryGame},
         };
         for (const auto &[name, kind] : kinds) {

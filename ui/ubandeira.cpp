@@ -33,9 +33,6 @@ const QColor YellowColor(255, 255, 0);
 const QColor GreenColor(0, 128, 0);
 const QColor RedColor(255, 0, 0);
 
-constexpr int Width = 633;
-constexpr int Height = 364;
-
 } // namespace
 
 TfrmP::TfrmP(Score::TotalsStore &store, const Catalogue::FlagImageList &img2,

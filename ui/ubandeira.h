@@ -42,6 +42,8 @@ class TfrmP : public QWidget
     Q_OBJECT
 
 public:
+    static constexpr int Width = 633;
+    static constexpr int Height = 364;
     static constexpr int DefaultPauseMs = 1000;
 
     enum class State { Normal, Paused, Leaving };
