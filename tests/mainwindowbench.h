@@ -7,7 +7,7 @@
 // temporary config folder, and the main window made on it as the program
 // makes it. A window must go before the bench it was opened on.
 
-#include "totalstest.h"
+#include "testfolder.h"
 #include "catalogue/flagimagelist.h"
 #include "score/totalsstore.h"
 #include "ui/ubandeira.h"

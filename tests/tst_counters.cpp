@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "scoretest.h"
 #include "score/counters.h"
 
 #include <QTest>
@@ -8,17 +9,6 @@
 #include <limits>
 
 using Score::Counters;
-
-namespace {
-
-// Answers as the player clicks them: 'C' a right flag, 'E' a wrong one.
-void answer(Counters &counters, const QString &answers)
-{
-    for (const QChar r : answers)
-        counters.record(r == u'C');
-}
-
-} // namespace
 
 class TestCounters : public QObject
 {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "testfolder.h"
 #include "app/desktop.h"
 #include "app/program.h"
 #include "ui/style.h"
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,13 +30,12 @@ private Q_SLOTS:
     void styleErrorKeepsItsTextButTranslatesItsButton();
 
 private:
-    QTemporaryDir m_dir;
+    TestFolder m_folder;
 };
 
 void TestDesktop::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QVERIFY(m_folder.isValid());
     QApplication::setOrganizationName(QStringLiteral("Quorbel"));
     QApplication::setApplicationName(QStringLiteral("Quorbel Bandeiras"));
     integrateWithDesktop();

@@ -64,7 +64,7 @@ void TestKeyboard::initTestCase()
 void TestKeyboard::init()
 {
     m_bench = std::make_unique<Bench>();
-    QVERIFY(m_bench->folder.isValidValue());
+    QVERIFY(m_bench->folder.isValid());
 }
 
 void TestKeyboard::cleanup()

@@ -3,6 +3,7 @@
 
 #include "testapplication.h"
 #include "messageboxes.h"
+#include "testfolder.h"
 #include "writes.h"
 #include "app/program.h"
 #include "ui/picturebox.h"
@@ -17,8 +18,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -40,11 +39,6 @@ void click(QWidget *w)
 {
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-QString value(const QString &filePath, const char *name)
-{
-    return QSettings(filePath, QSettings::IniFormat).value(QLatin1String(name)).toString();
 }
 
 // Runs the event loop as main() does, until the program ends it; a program
@@ -78,16 +72,15 @@ private Q_SLOTS:
     void realProgramEndsOnSignals();
 
 private:
-    QString filePath() const { return m_dir->filePath(QStringLiteral("Quorbel/Quorbel Bandeiras.conf")); }
+    QString filePath() const { return m_folder->filePath(); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestFolder> m_folder;
 };
 
 void TestProgram::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
 }
 
 // The list is shown only by Lista, modally: while it is open, a click on the
@@ -197,7 +190,7 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
     QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(writesAtEnd, 1);
     const bool played = QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open");
-    QCOMPARE(value(filePath(), "TotalRespostas"), played ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(m_folder->totals().first, played ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TestProgram::failedWriteStillEnds_data()
@@ -239,11 +232,7 @@ void TestProgram::failedWriteStillEnds()
 // exists, and the event loop ends as soon as it starts; the window never shows.
 void TestProgram::signalDuringStartUpErrorBoxEndsAfterSaving()
 {
-    {
-        QSettings s(filePath(), QSettings::IniFormat);
-        s.setValue(QStringLiteral("TotalRespostas"), QStringLiteral("abc"));
-        s.setValue(QStringLiteral("TotalRespostasCertas"), QStringLiteral("7"));
-    }
+    m_folder->storeTotals("abc", "7");
     Writes writes(filePath());
     QString firstText;
     int waits = 0;
@@ -273,7 +262,7 @@ void TestProgram::signalDuringStartUpErrorBoxEndsAfterSaving()
     QCOMPARE(run(), 0);
     QVERIFY(!program.frmP().isVisible());
     QCOMPARE(writes.count(), 1);
-    QCOMPARE(value(filePath(), "TotalRespostasCertas"), QStringLiteral("7"));
+    QCOMPARE(m_folder->totals().second, QStringLiteral("7"));
 }
 
 void TestProgram::realProgramEndsOnSignals_data()
@@ -295,15 +284,13 @@ void TestProgram::realProgramEndsOnSignals()
     QFETCH(int, signalNumber);
     QFETCH(QString, storeKind);
     QFETCH(int, writes);
-    if (storeKind == QLatin1String("abc")) {
-        QSettings s(filePath(), QSettings::IniFormat);
-        s.setValue(QStringLiteral("TotalRespostas"), QStringLiteral("abc"));
-    }
+    if (storeKind == QLatin1String("abc"))
+        m_folder->write("[General]\nTotalRespostas=abc\n");
     Writes seen(filePath());
 
     QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(QUORBEL_PROGRAM), {});
@@ -327,8 +314,8 @@ void TestProgram::realProgramEndsOnSignals()
         QVERIFY2(errors.contains(QStringLiteral("Failed to set data for 'TotalRespostas'")), qPrintable(errors));
         QVERIFY2(errors.contains(QStringLiteral("por gravar: 0 respostas desta sessão")), qPrintable(errors));
     } else {
-        QVERIFY(!value(filePath(), "TotalRespostas").isEmpty());
-        QVERIFY(value(filePath(), "TotalRespostas") != QLatin1String("abc"));
+        QVERIFY(!m_folder->totals().first.isEmpty());
+        QVERIFY(m_folder->totals().first != QLatin1String("abc"));
     }
 }
 

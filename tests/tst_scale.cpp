@@ -6,6 +6,7 @@
 // check reads the window's backing store, the device pixels the screen gets.
 
 #include "screen.h"
+#include "testfolder.h"
 #include "catalogue/flagimagelist.h"
 #include "catalogue/countries.h"
 #include "score/totalsstore.h"
@@ -22,9 +23,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -104,7 +103,7 @@ private:
     PictureBox *picture(int s) const { return element<PictureBox>(QStringLiteral("Image%1").arg(s)); }
     FlagFrame *flagFrame(int s) const { return element<FlagFrame>(QStringLiteral("Shape%1").arg(s)); }
 
-    QTemporaryDir m_dir;
+    TestFolder m_folder;
     std::unique_ptr<Score::TotalsStore> m_store;
     Windows m_windows;
 };
@@ -114,8 +113,7 @@ void TestScale::initTestCase()
     // A run meant for a scale must really draw at it.
     const qreal requested = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(scale(), requested);
-    QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QVERIFY(m_folder.isValid());
     QVERIFY(WindowKit::applyStyle(QStringLiteral("Sky")));
 }
 

@@ -123,7 +123,7 @@ void TestScreenReader::initTestCase()
 void TestScreenReader::init()
 {
     m_bench = std::make_unique<Bench>();
-    QVERIFY(m_bench->folder.isValidValue());
+    QVERIFY(m_bench->folder.isValid());
 }
 
 void TestScreenReader::cleanup()

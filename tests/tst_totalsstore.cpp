@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "scoretest.h"
+#include "testfolder.h"
 #include "score/totalsstore.h"
-#include "totalstest.h"
 
 #include <QRandomGenerator>
 
@@ -43,7 +44,7 @@ private:
 void TestTotalsStore::init()
 {
     m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValidValue());
+    QVERIFY(m_folder->isValid());
 }
 
 void TestTotalsStore::cleanup()

@@ -15,7 +15,6 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -75,8 +74,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<TfrmP> open(int pauseMs = 0);
     QString filePath() const;
-    void storeTotals(const QString &answers, const QString &rightAnswers);
-    QPair<QString, QString> stored() const;
+    QPair<QString, QString> stored() const { return m_bench->folder.totals(); }
     template<typename T> T *element(const char *name) const
     {
         return m_window->findChild<T *>(QLatin1String(name));
@@ -102,7 +100,7 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::init()
 {
     m_bench = std::make_unique<Bench>();
-    QVERIFY(m_bench->folder.isValidValue());
+    QVERIFY(m_bench->folder.isValid());
 }
 
 void TestMainWindow::cleanup()
@@ -119,21 +117,6 @@ std::unique_ptr<TfrmP> TestMainWindow::open(int pauseMs)
 QString TestMainWindow::filePath() const
 {
     return m_bench->folder.filePath();
-}
-
-void TestMainWindow::storeTotals(const QString &answers, const QString &rightAnswers)
-{
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorbel"),
-                QStringLiteral("Quorbel Bandeiras"));
-    s.setValue(QStringLiteral("TotalRespostas"), answers);
-    s.setValue(QStringLiteral("TotalRespostasCertas"), rightAnswers);
-}
-
-QPair<QString, QString> TestMainWindow::stored() const
-{
-    QSettings s(filePath(), QSettings::IniFormat);
-    return {s.value(QStringLiteral("TotalRespostas")).toString(),
-            s.value(QStringLiteral("TotalRespostasCertas")).toString()};
 }
 
 // Presses OK, notes what the banner showed, and lets the pause run out.
@@ -188,7 +171,7 @@ void TestMainWindow::startsOnTitleScreen()
 // Twenty questions, alternately right and wrong, then the end of the game.
 void TestMainWindow::playsAWholeGame()
 {
-    storeTotals(QStringLiteral("10"), QStringLiteral("7"));
+    m_bench->folder.storeTotals("10", "7");
     m_window = open();
     MessageBoxes boxes;
     const std::vector<std::int32_t> firstDeck = m_window->game().deck().Ordem();
@@ -276,7 +259,7 @@ void TestMainWindow::clicksBeforeOk()
 
 void TestMainWindow::okWithoutAnswer()
 {
-    storeTotals(QStringLiteral("10"), QStringLiteral("7"));
+    m_bench->folder.storeTotals("10", "7");
     m_window = open();
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
@@ -326,7 +309,7 @@ void TestMainWindow::waysOutSaveOnce_data()
 void TestMainWindow::waysOutSaveOnce()
 {
     QFETCH(bool, leaving);
-    storeTotals(QStringLiteral("10"), QStringLiteral("7"));
+    m_bench->folder.storeTotals("10", "7");
     m_window = open();
     MessageBoxes boxes;
     Writes writes(filePath());
@@ -400,7 +383,7 @@ void TestMainWindow::failedSaveKeepsWindowOpen()
 // screen and a game that works.
 void TestMainWindow::unreadableTotalsStillReachTitleScreen()
 {
-    storeTotals(QStringLiteral("abc"), QStringLiteral("7"));
+    m_bench->folder.storeTotals("abc", "7");
     MessageBoxes boxes;
     m_window = open();
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Invalid data type for 'TotalRespostas'")});
