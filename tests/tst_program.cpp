@@ -4,6 +4,7 @@
 #include "testapplication.h"
 #include "messageboxes.h"
 #include "testfolder.h"
+#include "windowbench.h"
 #include "writes.h"
 #include "app/program.h"
 #include "ui/picturebox.h"
@@ -29,17 +30,6 @@
 namespace {
 
 using Action = std::function<void(Program &)>;
-
-template<typename T> T *element(TfrmP &frmP, const QString &name)
-{
-    return frmP.findChild<T *>(name);
-}
-
-void click(QWidget *w)
-{
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 // Runs the event loop as main() does, until the program ends it; a program
 // that never ends fails the test instead of hanging it.
@@ -95,8 +85,8 @@ void TestProgram::listWindowOpensModallyAndStaysTheSame()
     const QPoint centre = frmP.screen()->availableGeometry().center();
     QVERIFY((frmP.frameGeometry().center() - centre).manhattanLength() <= 2);
 
-    auto *playButton = frmP.findChild<QToolButton *>(QStringLiteral("btJogar"));
-    auto *listWindow = frmP.findChild<QToolButton *>(QStringLiteral("btCheck"));
+    auto *playButton = findIn<QToolButton>(&frmP, QStringLiteral("btJogar"));
+    auto *listWindow = findIn<QToolButton>(&frmP, QStringLiteral("btCheck"));
     QPointer<QWidget> openings[2];
     QPoint placeLeft;
     for (QPointer<QWidget> &isOpen : openings) {
@@ -111,7 +101,7 @@ void TestProgram::listWindowOpensModallyAndStaysTheSame()
                 // The player moves it and types a search before closing it.
                 isOpen->move(isOpen->pos() + QPoint(40, 30));
                 placeLeft = isOpen->pos();
-                QTest::keyClicks(isOpen->findChild<QLineEdit *>(QStringLiteral("Edit1")),
+                QTest::keyClicks(findIn<QLineEdit>(isOpen, QStringLiteral("Edit1")),
                                  QStringLiteral("Bra"));
             }
             isOpen->close();
@@ -124,17 +114,17 @@ void TestProgram::listWindowOpensModallyAndStaysTheSame()
     QCOMPARE(openings[0].data(), &program.frmLista());
     QCOMPARE(openings[1].data(), openings[0].data());
     QCOMPARE(openings[1]->pos(), placeLeft);
-    QCOMPARE(openings[1]->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(),
+    QCOMPARE(findIn<QLineEdit>(openings[1], QStringLiteral("Edit1"))->text(),
              QStringLiteral("Bra"));
     QVERIFY(playButton->isVisible()); // Jogar was not pressed: still on the title screen
-    QVERIFY(frmP.findChild<QWidget *>(QStringLiteral("pDisplay"))->isVisible());
+    QVERIFY(findIn<QWidget>(&frmP, QStringLiteral("pDisplay"))->isVisible());
 }
 
 void TestProgram::everyWayOutWritesOnceAndEnds_data()
 {
     QTest::addColumn<Action>("leave");
     QTest::newRow("Sair") << Action([](Program &p) {
-        click(element<QToolButton>(p.frmP(), QStringLiteral("btSair")));
+        click(findIn<QToolButton>(&p.frmP(), QStringLiteral("btSair")));
     });
     QTest::newRow("close box") << Action([](Program &p) { p.frmP().windowHandle()->close(); });
     QTest::newRow("SIGTERM") << Action([](Program &) { ::raise(SIGTERM); });
@@ -145,13 +135,13 @@ void TestProgram::everyWayOutWritesOnceAndEnds_data()
     });
     QTest::newRow("application quit") << Action([](Program &) { QCoreApplication::quit(); });
     QTest::newRow("SIGTERM during the feedback banner") << Action([](Program &p) {
-        click(element<QToolButton>(p.frmP(), QStringLiteral("ntOK")));
+        click(findIn<QToolButton>(&p.frmP(), QStringLiteral("ntOK")));
         QCOMPARE(p.frmP().state(), TfrmP::State::Paused);
         ::raise(SIGTERM); // does not wait for the banner's second
     });
     QTest::newRow("SIGTERM with the list open") << Action([](Program &p) {
         QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-        click(element<QToolButton>(p.frmP(), QStringLiteral("btCheck")));
+        click(findIn<QToolButton>(&p.frmP(), QStringLiteral("btCheck")));
     });
 }
 
@@ -169,8 +159,8 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
         TfrmP &frmP = program.frmP();
         QVERIFY(QTest::qWaitForWindowExposed(&frmP));
         if (QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open")) {
-            click(element<QToolButton>(frmP, QStringLiteral("btJogar")));
-            click(element<PictureBox>(frmP, QStringLiteral("Image2")));
+            click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
+            click(findIn<PictureBox>(&frmP, QStringLiteral("Image2")));
         }
         Writes writes(filePath());
         QVERIFY(writes.valid());
@@ -184,7 +174,7 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
 
         // Again after the end: a late close request or signal writes nothing.
         frmP.close();
-        QTest::mouseClick(element<QToolButton>(frmP, QStringLiteral("btSair")), Qt::LeftButton);
+        QTest::mouseClick(findIn<QToolButton>(&frmP, QStringLiteral("btSair")), Qt::LeftButton);
         QCOMPARE(writes.count(), 1);
     }
     QVERIFY(boxes.texts().isEmpty());
@@ -214,9 +204,9 @@ void TestProgram::failedWriteStillEnds()
     program.show();
     TfrmP &frmP = program.frmP();
     QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-    click(element<QToolButton>(frmP, QStringLiteral("btJogar")));
-    click(element<PictureBox>(frmP, QStringLiteral("Image1")));
-    click(element<PictureBox>(frmP, QStringLiteral("Image1")));
+    click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
+    click(findIn<PictureBox>(&frmP, QStringLiteral("Image1")));
+    click(findIn<PictureBox>(&frmP, QStringLiteral("Image1")));
     QVERIFY(QFile::remove(filePath()));
     QVERIFY(QDir().mkpath(filePath()));
 

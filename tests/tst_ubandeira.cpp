@@ -3,14 +3,9 @@
 
 #include "testapplication.h"
 #include "messageboxes.h"
+#include "windowbench.h"
 #include "writes.h"
-#include "mainwindowbench.h"
-#include "catalogue/flagimagelist.h"
-#include "catalogue/countries.h"
-#include "score/totalsstore.h"
-#include "ui/fonts.h"
 #include "ui/picturebox.h"
-#include "ui/flagframe.h"
 #include "ui/ubandeira.h"
 
 #include <QElapsedTimer>
@@ -24,16 +19,7 @@
 
 namespace {
 
-const QColor SkyBlue(166, 202, 240);
-const QColor Yellow(255, 255, 0);
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-
-void click(QWidget *w)
-{
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
+using namespace Colors;
 
 // What the banner looked like while it was up.
 struct Banner
@@ -72,51 +58,36 @@ private Q_SLOTS:
     void stopSignalDuringPauseSavesAtOnce();
 
 private:
-    std::unique_ptr<TfrmP> open(int pauseMs = 0);
-    QString filePath() const;
+    TfrmP *open(int pauseMs = 0) { return &m_bench->open(pauseMs); }
+    QString filePath() const { return m_bench->folder.filePath(); }
     QPair<QString, QString> stored() const { return m_bench->folder.totals(); }
     template<typename T> T *element(const char *name) const
     {
-        return m_window->findChild<T *>(QLatin1String(name));
+        return m_bench->element<T>(QLatin1String(name));
     }
-    QString panel(int i) const { return element<QLabel>(qPrintable(QStringLiteral("SB%1").arg(i)))->text(); }
+    QString panel(int i) const { return m_bench->panel(i); }
     Banner confirm();
     void waitForPauseEnd();
     int answer(bool right);
-    int slotOnScreen();
 
-    std::unique_ptr<Catalogue::FlagImageList> m_img2;
-    std::unique_ptr<Bench> m_bench;
-    std::unique_ptr<TfrmP> m_window;
-    unsigned m_seed = 0;
+    std::unique_ptr<WindowBench> m_bench;
+    TfrmP *m_window = nullptr;
 };
 
 void TestMainWindow::initTestCase()
 {
-    WindowKit::loadFonts();
-    m_img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
+    setUpLikeTheProgram();
 }
 
 void TestMainWindow::init()
 {
-    m_bench = std::make_unique<Bench>();
-    QVERIFY(m_bench->folder.isValid());
+    m_bench = std::make_unique<WindowBench>();
 }
 
 void TestMainWindow::cleanup()
 {
-    m_window.reset();
+    m_window = nullptr;
     m_bench.reset();
-}
-
-std::unique_ptr<TfrmP> TestMainWindow::open(int pauseMs)
-{
-    return m_bench->open(*m_img2, [this] { return std::mt19937(++m_seed); }, pauseMs);
-}
-
-QString TestMainWindow::filePath() const
-{
-    return m_bench->folder.filePath();
 }
 
 // Presses OK, notes what the banner showed, and lets the pause run out.
@@ -134,12 +105,13 @@ void TestMainWindow::waitForPauseEnd()
     QTRY_VERIFY(m_window->state() != TfrmP::State::Paused);
 }
 
-// Clicks the right flag or a wrong one, and returns the slot clicked.
+// Clicks the asked country's flag, found on the screen, or another; returns
+// the slot clicked.
 int TestMainWindow::answer(bool right)
 {
-    const int isRight = m_window->game().PosicaoCerta();
-    const int slot = right ? isRight : (isRight + 1) % 4;
-    click(element<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(slot + 1))));
+    const int slot = m_bench->answer(right);
+    if (slot < 0)
+        qWarning("the asked flag is not on the screen exactly once");
     return slot;
 }
 
@@ -190,8 +162,8 @@ void TestMainWindow::playsAWholeGame()
         QVERIFY2(asked.insert(countryName).second, qPrintable(countryName));
         QList<QImage> flags;
         for (int s = 1; s <= 4; ++s) {
-            QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(s)))->color(), SkyBlue);
-            const QImage &img = element<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(s)))->picture();
+            QCOMPARE(m_bench->frameColor(s - 1), SkyBlue);
+            const QImage &img = m_bench->picture(s - 1)->picture();
             QCOMPARE(img.deviceIndependentSize().toSize(), QSize(120, 80));
             for (const QImage &other : flags)
                 QVERIFY(img != other); // four different pictures, not just four copies
@@ -200,7 +172,8 @@ void TestMainWindow::playsAWholeGame()
 
         const bool right = q % 2 == 0;
         const int chosenSlot = answer(right);
-        QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(chosenSlot + 1)))->color(), Yellow);
+        QVERIFY(chosenSlot >= 0);
+        QCOMPARE(m_bench->frameColor(chosenSlot), Yellow);
 
         const Banner bannerLabel = confirm();
         QVERIFY(bannerLabel.isShown);
@@ -222,7 +195,7 @@ void TestMainWindow::playsAWholeGame()
 
     // A new game goes on counting this run's answers.
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
     confirm();
     QCOMPARE(panel(1), QStringLiteral("Jogo: 11 / 21"));
 }
@@ -248,9 +221,10 @@ void TestMainWindow::clicksBeforeOk()
     int lastItem = -1;
     for (QChar c : clicks) {
         lastItem = answer(c == QLatin1Char('R'));
+        QVERIFY(lastItem >= 0);
     }
     for (int s = 0; s < 4; ++s)
-        QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(s + 1)))->color(),
+        QCOMPARE(m_bench->frameColor(s),
                  s == lastItem ? Yellow : SkyBlue);
     QCOMPARE(confirm().text, bannerLabel);
     QCOMPARE(panel(1), game);
@@ -281,9 +255,9 @@ void TestMainWindow::stopKeepsCountedAnswers()
     m_window = open();
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
     confirm();
-    answer(false); // clicked, never confirmed
+    QVERIFY(answer(false) >= 0); // clicked, never confirmed
     const auto deck = m_window->game().deck().Ordem();
     click(element<QToolButton>("btParar"));
 
@@ -314,9 +288,9 @@ void TestMainWindow::waysOutSaveOnce()
     MessageBoxes boxes;
     Writes writes(filePath());
     QVERIFY(writes.valid());
-    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    QSignalSpy end(m_window, &TfrmP::endRequested);
     click(element<QToolButton>("btJogar"));
-    answer(false);
+    QVERIFY(answer(false) >= 0);
 
     if (leaving)
         click(element<QToolButton>("btSair"));
@@ -333,7 +307,8 @@ void TestMainWindow::waysOutSaveOnce()
     QVERIFY(QDir().mkpath(filePath()));
     m_window->close();
     click(element<QToolButton>("btSair"));
-    m_window.reset();
+    m_bench->close();
+    m_window = nullptr;
     QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(end.count(), 1);
 }
@@ -350,9 +325,9 @@ void TestMainWindow::failedSaveKeepsWindowOpen()
     QFETCH(bool, leaving);
     m_window = open();
     MessageBoxes boxes;
-    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    QSignalSpy end(m_window, &TfrmP::endRequested);
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
 
     QVERIFY(QFile::remove(filePath()));
     QVERIFY(QDir().mkpath(filePath())); // a folder where the file should be
@@ -393,7 +368,7 @@ void TestMainWindow::unreadableTotalsStillReachTitleScreen()
     QVERIFY(!element<QWidget>("btParar")->isVisible());
 
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
     confirm();
     QCOMPARE(panel(2), QStringLiteral("Total: 8 / 8"));
 }
@@ -404,51 +379,15 @@ void TestMainWindow::theAskedFlagOnScreenIsTheRightOne()
 {
     m_window = open();
     MessageBoxes boxes;
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     click(element<QToolButton>("btJogar"));
     for (int q = 1; q <= 20; ++q) {
-        const int slot = slotOnScreen();
-        QVERIFY(slot >= 0);
+        QVERIFY(answer(true) >= 0);
         const Banner bannerLabel = confirm();
         QCOMPARE(bannerLabel.text, QStringLiteral("Resposta Certa"));
         QCOMPARE(bannerLabel.color, Green);
         QCOMPARE(panel(1), QStringLiteral("Jogo: %1 / %1").arg(q));
     }
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo")});
-}
-
-// Looks at the window as painted for the flag of the country lbPais names and
-// clicks it where it shows. Returns its slot, or -1 when it is not on screen
-// exactly once.
-int TestMainWindow::slotOnScreen()
-{
-    const QString countryName = element<QLabel>("lbPais")->text();
-    int k = 0;
-    while (k < Catalogue::CountryCount && Catalogue::countryName(k) != countryName)
-        ++k;
-    QImage sought;
-    if (!m_img2->GetBitmap(k, sought))
-        return -1;
-    sought = sought.convertToFormat(QImage::Format_RGB32);
-    const QImage screen = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal scale = screen.devicePixelRatio();
-
-    int found = -1;
-    QRect place;
-    for (int s = 0; s < 4; ++s) {
-        auto *picture = element<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(s + 1)));
-        const QRect r(picture->mapTo(m_window.get(), QPoint(0, 0)), picture->size());
-        const QRect px(QPoint(qRound(r.x() * scale), qRound(r.y() * scale)), sought.size());
-        if (screen.copy(px) != sought)
-            continue;
-        if (found >= 0)
-            return -1;
-        found = s;
-        place = r;
-    }
-    if (found >= 0)
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, place.center());
-    return found;
 }
 
 // The banner stays a real second; the player's clicks in it are dropped, then
@@ -459,6 +398,7 @@ void TestMainWindow::feedbackPauseDropsInputForARealSecond()
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
     const int chosenSlot = answer(true);
+    QVERIFY(chosenSlot >= 0);
 
     QElapsedTimer clock;
     clock.start();
@@ -467,12 +407,12 @@ void TestMainWindow::feedbackPauseDropsInputForARealSecond()
     QVERIFY(element<QWidget>("tRespostaF")->isVisible());
     const QString countryName = element<QLabel>("lbPais")->text();
 
-    answer(false);
+    QVERIFY(answer(false) >= 0);
     click(element<QToolButton>("ntOK"));
     click(element<QToolButton>("btParar"));
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(m_window, Qt::Key_Space);
     QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
-    QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(chosenSlot + 1)))->color(), Yellow);
+    QCOMPARE(m_bench->frameColor(chosenSlot), Yellow);
     QVERIFY(element<QWidget>("pJogo")->isVisible());
     QCOMPARE(element<QLabel>("lbPais")->text(), countryName);
 
@@ -484,7 +424,7 @@ void TestMainWindow::feedbackPauseDropsInputForARealSecond()
     QVERIFY(boxes.texts().isEmpty());
 
     // Input works again.
-    answer(false);
+    QVERIFY(answer(false) >= 0);
     QCOMPARE(m_window->game().counters().RespostasSessao(), 2);
 }
 
@@ -509,10 +449,10 @@ void TestMainWindow::wayOutDuringPauseIsHeld()
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
     for (int q = 0; q < answered; ++q) {
-        answer(false);
+        QVERIFY(answer(false) >= 0);
         confirm();
     }
-    answer(true);
+    QVERIFY(answer(true) >= 0);
 
     Writes writes(filePath());
     struct AtEnd
@@ -522,11 +462,11 @@ void TestMainWindow::wayOutDuringPauseIsHeld()
         bool game = false;
         QString countryName;
     } atEnd;
-    connect(m_window.get(), &TfrmP::endRequested, this, [&] {
+    connect(m_window, &TfrmP::endRequested, this, [&] {
         atEnd = {m_window->game().Pergunta(), element<QWidget>("tRespostaF")->isVisible(),
                  element<QWidget>("pJogo")->isVisible(), element<QLabel>("lbPais")->text()};
     });
-    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    QSignalSpy end(m_window, &TfrmP::endRequested);
     const QString countryName = element<QLabel>("lbPais")->text();
 
     click(element<QToolButton>("ntOK"));
@@ -563,9 +503,9 @@ void TestMainWindow::stopSignalDuringPauseSavesAtOnce()
     m_window = open(60 * 60 * 1000);
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
     Writes writes(filePath());
-    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    QSignalSpy end(m_window, &TfrmP::endRequested);
     click(element<QToolButton>("ntOK"));
     QCOMPARE(m_window->state(), TfrmP::State::Paused);
 
