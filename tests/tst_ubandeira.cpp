@@ -42,7 +42,6 @@ private Q_SLOTS:
 
     void startsOnTitleScreen();
     void playsAWholeGame();
-    void theAskedFlagOnScreenIsTheRightOne();
     void clicksBeforeOk_data();
     void clicksBeforeOk();
     void okWithoutAnswer();
@@ -140,7 +139,9 @@ void TestMainWindow::startsOnTitleScreen()
             <= lbPais->width());
 }
 
-// Twenty questions, alternately right and wrong, then the end of the game.
+// Twenty questions as a player plays them: each time the asked country's flag
+// is found among the four on the screen by its pixels, and clicked, or passed
+// over for another, in turn; then the end of the game.
 void TestMainWindow::playsAWholeGame()
 {
     m_bench->folder.storeTotals("10", "7");
@@ -371,23 +372,6 @@ void TestMainWindow::unreadableTotalsStillReachTitleScreen()
     QVERIFY(answer(true) >= 0);
     confirm();
     QCOMPARE(panel(2), QStringLiteral("Total: 8 / 8"));
-}
-
-// Every question, the player finds the asked country's flag among the four
-// on the screen by looking at it, and clicks it: always right.
-void TestMainWindow::theAskedFlagOnScreenIsTheRightOne()
-{
-    m_window = open();
-    MessageBoxes boxes;
-    click(element<QToolButton>("btJogar"));
-    for (int q = 1; q <= 20; ++q) {
-        QVERIFY(answer(true) >= 0);
-        const Banner bannerLabel = confirm();
-        QCOMPARE(bannerLabel.text, QStringLiteral("Resposta Certa"));
-        QCOMPARE(bannerLabel.color, Green);
-        QCOMPARE(panel(1), QStringLiteral("Jogo: %1 / %1").arg(q));
-    }
-    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo")});
 }
 
 // The banner stays a real second; the player's clicks in it are dropped, then
