@@ -31,6 +31,13 @@ namespace {
 
 using Action = std::function<void(Program &)>;
 
+// The store the real program meets.
+enum class Store {
+    Fine,
+    Unwritable, // taken by a folder once the program has started
+    Damaged,    // a total that is no number, reported at start-up
+};
+
 // Runs the event loop as main() does, until the program ends it; a program
 // that never ends fails the test instead of hanging it.
 int run()
@@ -122,24 +129,25 @@ void TestProgram::listWindowOpensModallyAndStaysTheSame()
 
 void TestProgram::everyWayOutWritesOnceAndEnds_data()
 {
+    QTest::addColumn<bool>("answers"); // a flag is clicked on a question before leaving
     QTest::addColumn<Action>("leave");
-    QTest::newRow("Sair") << Action([](Program &p) {
+    QTest::newRow("Sair") << true << Action([](Program &p) {
         click(findIn<QToolButton>(&p.frmP(), QStringLiteral("btSair")));
     });
-    QTest::newRow("close box") << Action([](Program &p) { p.frmP().windowHandle()->close(); });
-    QTest::newRow("SIGTERM") << Action([](Program &) { ::raise(SIGTERM); });
-    QTest::newRow("SIGHUP") << Action([](Program &) { ::raise(SIGHUP); });
-    QTest::newRow("SIGINT") << Action([](Program &) { ::raise(SIGINT); });
-    QTest::newRow("session end") << Action([](Program &) {
+    QTest::newRow("close box") << true << Action([](Program &p) { p.frmP().windowHandle()->close(); });
+    QTest::newRow("SIGTERM") << true << Action([](Program &) { ::raise(SIGTERM); });
+    QTest::newRow("SIGHUP") << true << Action([](Program &) { ::raise(SIGHUP); });
+    QTest::newRow("SIGINT") << true << Action([](Program &) { ::raise(SIGINT); });
+    QTest::newRow("session end") << true << Action([](Program &) {
         QGuiApplicationPrivate::instance()->commitData();
     });
-    QTest::newRow("application quit") << Action([](Program &) { QCoreApplication::quit(); });
-    QTest::newRow("SIGTERM during the feedback banner") << Action([](Program &p) {
+    QTest::newRow("application quit") << true << Action([](Program &) { QCoreApplication::quit(); });
+    QTest::newRow("SIGTERM during the feedback banner") << true << Action([](Program &p) {
         click(findIn<QToolButton>(&p.frmP(), QStringLiteral("ntOK")));
         QCOMPARE(p.frmP().state(), TfrmP::State::Paused);
         ::raise(SIGTERM); // does not wait for the banner's second
     });
-    QTest::newRow("SIGTERM with the list open") << Action([](Program &p) {
+    QTest::newRow("SIGTERM with the list open") << false << Action([](Program &p) {
         QTimer::singleShot(0, [] { ::raise(SIGTERM); });
         click(findIn<QToolButton>(&p.frmP(), QStringLiteral("btCheck")));
     });
@@ -150,6 +158,7 @@ void TestProgram::everyWayOutWritesOnceAndEnds_data()
 // the loop ends with 0. Nothing writes again on the way down.
 void TestProgram::everyWayOutWritesOnceAndEnds()
 {
+    QFETCH(bool, answers);
     QFETCH(Action, leave);
     MessageBoxes boxes;
     int writesAtEnd = -1;
@@ -158,7 +167,7 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
         program.show();
         TfrmP &frmP = program.frmP();
         QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-        if (QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open")) {
+        if (answers) {
             click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
             click(findIn<PictureBox>(&frmP, QStringLiteral("Image2")));
         }
@@ -179,8 +188,7 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
     }
     QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(writesAtEnd, 1);
-    const bool played = QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open");
-    QCOMPARE(m_folder->totals().first, played ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(m_folder->totals().first, answers ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TestProgram::failedWriteStillEnds_data()
@@ -258,13 +266,13 @@ void TestProgram::signalDuringStartUpErrorBoxEndsAfterSaving()
 void TestProgram::realProgramEndsOnSignals_data()
 {
     QTest::addColumn<int>("signalNumber");
-    QTest::addColumn<QString>("storeKind"); // the store: "" fine, "folder" unwritable, "abc" damaged
+    QTest::addColumn<Store>("store");
     QTest::addColumn<int>("writes");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << QString() << 1;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << QString() << 1;
-    QTest::newRow("SIGINT") << int(SIGINT) << QString() << 1;
-    QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << QStringLiteral("folder") << 0;
-    QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << QStringLiteral("abc") << 1;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << Store::Fine << 1;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << Store::Fine << 1;
+    QTest::newRow("SIGINT") << int(SIGINT) << Store::Fine << 1;
+    QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << Store::Unwritable << 0;
+    QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << Store::Damaged << 1;
 }
 
 // The real program, as a logout or shutdown meets it: it writes the totals
@@ -272,9 +280,9 @@ void TestProgram::realProgramEndsOnSignals_data()
 void TestProgram::realProgramEndsOnSignals()
 {
     QFETCH(int, signalNumber);
-    QFETCH(QString, storeKind);
+    QFETCH(Store, store);
     QFETCH(int, writes);
-    if (storeKind == QLatin1String("abc"))
+    if (store == Store::Damaged)
         m_folder->write("[General]\nTotalRespostas=abc\n");
     Writes seen(filePath());
 
@@ -287,7 +295,7 @@ void TestProgram::realProgramEndsOnSignals()
     QVERIFY(game.waitForStarted());
     // It looks at the store only once it listens for signals.
     QTRY_VERIFY_WITH_TIMEOUT(seen.openings() > 0 || seen.count() > 0, 30000);
-    if (storeKind == QLatin1String("folder")) {
+    if (store == Store::Unwritable) {
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(filePath()), 30000);
         QVERIFY(QFile::remove(filePath()));
         QVERIFY(QDir().mkpath(filePath()));
