@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -29,6 +30,44 @@ struct Banner
     QColor color;
 };
 
+// Where every element of the main window stands, in the window's own
+// coordinates: the look the player knows, pinned to the pixel.
+const struct
+{
+    const char *name;
+    QRect place;
+} Layout[] = {
+    {"pTopo", {0, 0, 633, 50}},
+    {"btCheck", {492, 4, 40, 40}},
+    {"btParar", {536, 4, 40, 40}},
+    {"btJogar", {538, 4, 40, 40}},
+    {"btSair", {581, 4, 40, 40}},
+    {"pDisplay", {0, 50, 633, 295}},
+    {"pJogo", {0, 50, 633, 295}},
+    {"Label1", {18, 60, 598, 33}},
+    {"lbPais", {29, 101, 576, 50}},
+    {"Shape1", {10, 167, 138, 98}},
+    {"Shape2", {154, 167, 138, 98}},
+    {"Shape3", {308, 167, 138, 98}},
+    {"Shape4", {472, 167, 138, 98}},
+    {"Image1", {18, 176, 120, 80}},
+    {"Image2", {163, 176, 120, 80}},
+    {"Image3", {317, 176, 120, 80}},
+    {"Image4", {481, 176, 120, 80}},
+    {"tRespostaF", {162, 281, 233, 44}},
+    {"ntOK", {530, 281, 80, 40}},
+    {"SB", {0, 345, 633, 19}},
+    {"SB0", {0, 345, 284, 19}},
+    {"SB1", {284, 345, 176, 19}},
+    {"SB2", {460, 345, 173, 19}},
+};
+
+// Where w stands in its window.
+QRect placeInWindow(const QWidget *w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -41,6 +80,11 @@ private Q_SLOTS:
     void cleanup();
 
     void startsOnTitleScreen();
+    void everyElementInItsPlace_data();
+    void everyElementInItsPlace();
+    void everyNamedElementIsPlaced();
+    void topBarButtonsLeftToRight_data();
+    void topBarButtonsLeftToRight();
     void playsAWholeGame();
     void clicksBeforeOk_data();
     void clicksBeforeOk();
@@ -137,6 +181,73 @@ void TestMainWindow::startsOnTitleScreen()
     auto *lbPais = element<QLabel>("lbPais");
     QVERIFY(QFontMetrics(lbPais->font()).horizontalAdvance(QStringLiteral("República Democrática do Congo"))
             <= lbPais->width());
+}
+
+void TestMainWindow::everyElementInItsPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    for (const auto &element : Layout)
+        QTest::newRow(element.name) << QString::fromLatin1(element.name) << element.place;
+}
+
+// Read from the running window on a question, its flags dealt and shown.
+void TestMainWindow::everyElementInItsPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    m_window = open();
+    click(element<QToolButton>("btJogar"));
+    const QWidget *w = m_window->findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(placeInWindow(w), place);
+}
+
+// An element added to the window, or renamed, has its place pinned above.
+void TestMainWindow::everyNamedElementIsPlaced()
+{
+    m_window = open();
+    QStringList named;
+    for (const QWidget *w : m_window->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty())
+            named << w->objectName();
+    }
+    QStringList placed;
+    for (const auto &element : Layout)
+        placed << QString::fromLatin1(element.name);
+    named.sort();
+    placed.sort();
+    QCOMPARE(named, placed);
+}
+
+void TestMainWindow::topBarButtonsLeftToRight_data()
+{
+    QTest::addColumn<bool>("onQuestion");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("title screen") << false << QStringList{"btCheck", "btJogar", "btSair"};
+    QTest::newRow("question") << true << QStringList{"btParar", "btSair"};
+}
+
+// The buttons the player sees along the top, in order from the left.
+void TestMainWindow::topBarButtonsLeftToRight()
+{
+    QFETCH(bool, onQuestion);
+    QFETCH(QStringList, buttons);
+    m_window = open();
+    if (onQuestion)
+        click(element<QToolButton>("btJogar"));
+    QList<const QToolButton *> shown;
+    for (const QToolButton *b : element<QWidget>("pTopo")->findChildren<QToolButton *>()) {
+        if (b->isVisible())
+            shown << b;
+    }
+    std::sort(shown.begin(), shown.end(), [](const QToolButton *a, const QToolButton *b) {
+        return placeInWindow(a).left() < placeInWindow(b).left();
+    });
+    QStringList order;
+    for (const QToolButton *b : shown)
+        order << b->objectName();
+    QCOMPARE(order, buttons);
 }
 
 // Twenty questions as a player plays them: each time the asked country's flag
