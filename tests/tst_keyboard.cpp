@@ -36,6 +36,8 @@ private Q_SLOTS:
     void okKeyWithoutAnswerAsksForOne();
     void keysThatDoNothing_data();
     void keysThatDoNothing();
+    void shiftedDigits_data();
+    void shiftedDigits();
     void keysDroppedDuringThePause();
     void heldKeyCountsOnce();
 
@@ -154,6 +156,48 @@ void TestKeyboard::keysThatDoNothing()
     QCOMPARE(m_window->game().counters().RespostasSessao(), 0);
     for (int s = 0; s < 4; ++s)
         QCOMPARE(flagFrame(s), SkyBlue);
+    QVERIFY(boxes.texts().isEmpty());
+}
+
+void TestKeyboard::shiftedDigits_data()
+{
+    QTest::addColumn<int>("pressKey");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<int>("chosen"); // the slot chosen, or -1 for none
+    const int shift = Qt::ShiftModifier;
+    const int keypad = Qt::KeypadModifier;
+    // Shift on the main row gives the digit key's symbol, never the digit.
+    QTest::newRow("Shift+1: !") << int(Qt::Key_Exclam) << shift << -1;
+    QTest::newRow("Shift+2: \"") << int(Qt::Key_QuoteDbl) << shift << -1;
+    QTest::newRow("Shift+2: @") << int(Qt::Key_At) << shift << -1;
+    QTest::newRow("Shift+3: #") << int(Qt::Key_NumberSign) << shift << -1;
+    QTest::newRow("Shift+4: $") << int(Qt::Key_Dollar) << shift << -1;
+    // With Num Lock on, Shift turns the keypad's 1 into End.
+    QTest::newRow("Shift+keypad 1: End") << int(Qt::Key_End) << (shift | keypad) << -1;
+    // A digit that arrives with Shift still chooses: the keypad's with Num
+    // Lock off, and the main row's on layouts whose digits need Shift.
+    QTest::newRow("Shift+keypad 1") << int(Qt::Key_1) << (shift | keypad) << 0;
+    QTest::newRow("Shift+keypad 4") << int(Qt::Key_4) << (shift | keypad) << 3;
+    QTest::newRow("1 that needs Shift") << int(Qt::Key_1) << shift << 0;
+}
+
+// What Shift with a digit key does on a question: only a key that is a digit
+// chooses a flag.
+void TestKeyboard::shiftedDigits()
+{
+    QFETCH(int, pressKey);
+    QFETCH(int, mods);
+    QFETCH(int, chosen);
+    open(0);
+    MessageBoxes boxes;
+    this->pressKey(Qt::Key_Return);
+    QVERIFY(element("pJogo")->isVisible());
+
+    this->pressKey(Qt::Key(pressKey), Qt::KeyboardModifiers(mods));
+    QCOMPARE(m_window->game().counters().RespostasSessao(), chosen >= 0 ? 1 : 0);
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(flagFrame(s), s == chosen ? Yellow : SkyBlue);
+    QVERIFY(element("pJogo")->isVisible());
     QVERIFY(boxes.texts().isEmpty());
 }
 
