@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +20,8 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QList<QMessageBox::StandardButton> buttons;
+        QStringList buttonTexts;
+        bool buttonIcons; // whether any of its buttons shows an icon
         QRect frameRect; // where it stood, frame included
         QWidget *owner;
     };
@@ -31,10 +34,15 @@ public:
             if (!box || !box->isVisible())
                 return;
             QList<QMessageBox::StandardButton> buttons;
-            for (QAbstractButton *b : box->buttons())
+            QStringList buttonTexts;
+            bool buttonIcons = false;
+            for (QAbstractButton *b : box->buttons()) {
                 buttons << box->standardButton(b);
-            m_seen.append({box->windowTitle(), box->text(), box->icon(), buttons,
-                             box->frameGeometry(), box->parentWidget()});
+                buttonTexts << b->text();
+                buttonIcons = buttonIcons || !b->icon().isNull();
+            }
+            m_seen.append({box->windowTitle(), box->text(), box->icon(), buttons, buttonTexts,
+                             buttonIcons, box->frameGeometry(), box->parentWidget()});
             box->buttons().constFirst()->click();
         });
         m_timer.start();

@@ -192,17 +192,40 @@ inline Difference compare(const QImage &screen, QPoint corner, const QImage &exp
     return d;
 }
 
-// A flag on the screen over the device pixels 'area': the picture's own
-// pixels at scales 1 and 2, a smooth reduction of it at fractional scales
-// (within a small tolerance). 'leeway' lets the flag sit that many pixels
-// off, for places that centre it.
+// How a flag picture looks over the device pixels 'area': the picture's own
+// pixels at scales 1 and 2, a smooth reduction of it at fractional scales.
+inline bool wholeScale()
+{
+    return std::abs(scale() - std::round(scale())) < 1e-9;
+}
+
+inline QImage expectedFlag(const QImage &picture, QRect area)
+{
+    return wholeScale() ? picture
+                        : picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Whether a difference is none at all at scales 1 and 2, and within a small
+// tolerance at fractional scales.
+inline bool alike(const Difference &d)
+{
+    return wholeScale() ? d.largest == 0 : d.above <= 0.002 && d.largest <= 64;
+}
+
+// Whether the device pixels 'area' of the screen show the flag 'picture'.
+inline bool shows(const QImage &screen, QRect area, const QImage &picture)
+{
+    const QImage expected = expectedFlag(picture, area);
+    return expected.size() == area.size() && screen.rect().contains(area)
+        && alike(compare(screen, area.topLeft(), expected));
+}
+
+// A flag on the screen over the device pixels 'area', as expectedFlag says.
+// 'leeway' lets the flag sit that many pixels off, for places that centre it.
 inline void checkFlag(const QImage &screen, QRect area, const QImage &picture, const QString &which,
                        int leeway = 0)
 {
-    const bool whole = std::abs(scale() - std::round(scale())) < 1e-9;
-    const QImage expected = whole
-        ? picture
-        : picture.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage expected = expectedFlag(picture, area);
     QCOMPARE(expected.size(), area.size());
     Difference d{256, 1};
     for (int dy = -leeway; dy <= leeway; ++dy) {
@@ -212,7 +235,7 @@ inline void checkFlag(const QImage &screen, QRect area, const QImage &picture, c
                 d = e;
         }
     }
-    QVERIFY2(whole ? d.largest == 0 : d.above <= 0.002 && d.largest <= 64,
+    QVERIFY2(alike(d),
              qPrintable(QStringLiteral("%1: %2 % of pixels off, worst by %3")
                             .arg(which)
                             .arg(d.above * 100, 0, 'f', 2)

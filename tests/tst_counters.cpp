@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "scoretest.h"
 #include "score/counters.h"
 
 #include <QTest>
@@ -8,17 +9,6 @@
 #include <limits>
 
 using Score::Counters;
-
-namespace {
-
-// Answers as the player clicks them: 'C' a right flag, 'E' a wrong one.
-void answer(Counters &counters, const QString &answers)
-{
-    for (const QChar r : answers)
-        counters.record(r == u'C');
-}
-
-} // namespace
 
 class TestCounters : public QObject
 {
@@ -102,16 +92,28 @@ void TestCounters::texts_data()
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("total");
 
+    constexpr int most = std::numeric_limits<qint32>::max();
     QTest::newRow("stored 10/7, one wrong") << 10 << 7 << "E" << "Jogo: 0 / 1" << "Total: 7 / 11";
     QTest::newRow("before any answer") << 10 << 7 << "" << "Jogo: 0 / 0" << "Total: 7 / 10";
+    QTest::newRow("first run, nothing answered") << 0 << 0 << "" << "Jogo: 0 / 0" << "Total: 0 / 0";
     QTest::newRow("first run, one right") << 0 << 0 << "C" << "Jogo: 1 / 1" << "Total: 1 / 1";
+    QTest::newRow("first run, wrong then right") << 0 << 0 << "EC" << "Jogo: 1 / 2" << "Total: 1 / 2";
+    QTest::newRow("first run, right twice") << 0 << 0 << "CC" << "Jogo: 2 / 2" << "Total: 2 / 2";
     QTest::newRow("negative total") << -1 << -2147483647 - 1 << ""
                                     << "Jogo: 0 / 0" << "Total: -2147483648 / -1";
+    // 4294967295 in the store is read as -1.
+    QTest::newRow("-1 answers shows -1") << -1 << 0 << "" << "Jogo: 0 / 0" << "Total: 0 / -1";
+    QTest::newRow("-1 answers and one wrong wraps to 0") << -1 << 0 << "E"
+                                                          << "Jogo: 0 / 1" << "Total: 0 / 0";
+    QTest::newRow("2147483647 and one right wraps") << most << most << "C"
+                                                    << "Jogo: 1 / 1" << "Total: -2147483648 / -2147483648";
+    QTest::newRow("both negative") << -1 << -2 << "" << "Jogo: 0 / 0" << "Total: -2 / -1";
     QTest::newRow("no grouping") << 1234567 << 1000000 << "CE"
                                  << "Jogo: 1 / 2" << "Total: 1000001 / 1234569";
 }
 
-// Correct count first, plain decimal with "-" for negatives.
+// Correct count first, plain decimal with "-" for negatives, totals that wrap
+// as 32-bit numbers.
 void TestCounters::texts()
 {
     QFETCH(int, totalAnswers);

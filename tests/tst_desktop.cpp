@@ -1,23 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "messageboxes.h"
+#include "testfolder.h"
+#include "windowbench.h"
 #include "app/desktop.h"
 #include "app/program.h"
 #include "ui/style.h"
 #include "ui/uLista.h"
 #include "ui/ubandeira.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 // The program as the desktop meets it: the windows name their launcher, and
 // the toolkit speaks European Portuguese while the game's own texts stay put.
@@ -32,13 +31,12 @@ private Q_SLOTS:
     void styleErrorKeepsItsTextButTranslatesItsButton();
 
 private:
-    QTemporaryDir m_dir;
+    TestFolder m_folder;
 };
 
 void TestDesktop::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QVERIFY(m_folder.isValid());
     QApplication::setOrganizationName(QStringLiteral("Quorbel"));
     QApplication::setApplicationName(QStringLiteral("Quorbel Bandeiras"));
     integrateWithDesktop();
@@ -66,7 +64,7 @@ void TestDesktop::searchBoxMenuIsPortuguese()
     TfrmLista &listWindow = program.frmP().frmLista();
     listWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&listWindow));
-    auto *searchBox = listWindow.findChild<QLineEdit *>(QStringLiteral("Edit1"));
+    auto *searchBox = findIn<QLineEdit>(&listWindow, QStringLiteral("Edit1"));
     QVERIFY(searchBox);
 
     const QPoint point = searchBox->rect().center();
@@ -95,20 +93,11 @@ void TestDesktop::searchBoxMenuIsPortuguese()
 // box's standard Close button is the toolkit's and speaks Portuguese.
 void TestDesktop::styleErrorKeepsItsTextButTranslatesItsButton()
 {
-    QString text;
-    QString button;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        text = box->text();
-        if (QAbstractButton *closeIt = box->button(QMessageBox::Close))
-            button = closeIt->text();
-        box->done(QMessageBox::Close);
-    });
+    MessageBoxes boxes;
     QVERIFY(!WindowKit::applyStyle(QStringLiteral("Nuvem")));
-    QCOMPARE(text, QStringLiteral("Style 'Nuvem' not found"));
-    QCOMPARE(button, QStringLiteral("Fechar"));
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Style 'Nuvem' not found")});
+    QCOMPARE(boxes.seen().constFirst().buttons, QList<QMessageBox::StandardButton>{QMessageBox::Close});
+    QCOMPARE(boxes.seen().constFirst().buttonTexts, QStringList{QStringLiteral("Fechar")});
 }
 
 QTEST_MAIN(TestDesktop)

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "scoretest.h"
+#include "testfolder.h"
 #include "score/totalsstore.h"
-#include "totalstest.h"
+
+#include <QProcess>
 
 #include <atomic>
 #include <memory>
@@ -17,6 +20,63 @@
 using Score::Counters;
 using Score::StoreError;
 using Score::TotalsStore;
+
+namespace {
+
+// Makes a file or folder refuse writes for as long as it lives, root included:
+// root ignores permission bits, so it gets the immutable attribute instead.
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const QString &path)
+        : m_path(path)
+        , m_root(::geteuid() == 0)
+        , m_permissions(QFile::permissions(path))
+    {
+        if (m_root)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path});
+        else
+            QFile::setPermissions(m_path, m_permissions & ~(QFile::WriteOwner | QFile::WriteUser
+                                                              | QFile::WriteGroup | QFile::WriteOther));
+    }
+    ~ReadOnlyFile() { undo(); }
+    ReadOnlyFile(const ReadOnlyFile &) = delete;
+    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
+
+    // Whether writes really are refused here (chattr may be missing, or the
+    // file system may not know the attribute).
+    bool refuses() const
+    {
+        if (QFileInfo(m_path).isDir()) {
+            QFile probe(m_path + QStringLiteral("/sonda"));
+            const bool opened = probe.open(QIODevice::WriteOnly);
+            if (opened)
+                probe.remove();
+            return !opened;
+        }
+        QFile filePath(m_path);
+        return !filePath.open(QIODevice::ReadWrite);
+    }
+
+    void undo()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        if (m_root)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        else
+            QFile::setPermissions(m_path, m_permissions);
+    }
+
+private:
+    QString m_path;
+    bool m_root;
+    QFile::Permissions m_permissions;
+    bool m_done = false;
+};
+
+} // namespace
 
 // Saving the totals at exit: both values every time, each answer once, a
 // refusal that changes nothing, and two copies of the game at once.
@@ -48,7 +108,7 @@ private:
 void TestGravarTotais::init()
 {
     m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValidValue());
+    QVERIFY(m_folder->isValid());
 }
 
 void TestGravarTotais::cleanup()

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "messageboxes.h"
-#include "mainwindowbench.h"
-#include "catalogue/flagimagelist.h"
-#include "look/fonts.h"
-#include "ui/flagframe.h"
+#include "windowbench.h"
 #include "ui/ubandeira.h"
 
 #include <QKeyEvent>
@@ -17,8 +14,7 @@
 
 namespace {
 
-const QColor SkyBlue(166, 202, 240);
-const QColor Yellow(255, 255, 0);
+using namespace Colors;
 
 // The digit keys of the main row and of the keypad.
 constexpr Qt::Key Digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
@@ -40,53 +36,47 @@ private Q_SLOTS:
     void okKeyWithoutAnswerAsksForOne();
     void keysThatDoNothing_data();
     void keysThatDoNothing();
+    void shiftedDigits_data();
+    void shiftedDigits();
     void keysDroppedDuringThePause();
     void heldKeyCountsOnce();
 
 private:
     void open(int pauseMs);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
-    QColor flagFrame(int s) const;
-    QWidget *element(const char *name) const { return m_window->findChild<QWidget *>(QLatin1String(name)); }
-    QString text(const char *name) const { return m_window->findChild<QLabel *>(QLatin1String(name))->text(); }
+    QColor flagFrame(int s) const { return m_bench->frameColor(s); }
+    QWidget *element(const char *name) const { return m_bench->element(QLatin1String(name)); }
+    QString text(const char *name) const { return m_bench->element<QLabel>(QLatin1String(name))->text(); }
 
-    std::unique_ptr<Catalogue::FlagImageList> m_img2;
-    std::unique_ptr<Bench> m_bench;
-    std::unique_ptr<TfrmP> m_window;
+    std::unique_ptr<WindowBench> m_bench;
+    TfrmP *m_window = nullptr;
 };
 
 void TestKeyboard::initTestCase()
 {
-    Look::loadFonts();
-    m_img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
+    setUpLikeTheProgram();
 }
 
 void TestKeyboard::init()
 {
-    m_bench = std::make_unique<Bench>();
-    QVERIFY(m_bench->folder.isValidValue());
+    m_bench = std::make_unique<WindowBench>();
 }
 
 void TestKeyboard::cleanup()
 {
-    m_window.reset();
+    m_window = nullptr;
     m_bench.reset();
 }
 
 void TestKeyboard::open(int pauseMs)
 {
-    m_window = m_bench->open(*m_img2, [] { return std::mt19937(7); }, pauseMs);
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = &m_bench->open(pauseMs, 7);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
 void TestKeyboard::pressKey(Qt::Key key, Qt::KeyboardModifiers mods)
 {
     QTest::keyClick(m_window->windowHandle(), key, mods);
-}
-
-QColor TestKeyboard::flagFrame(int s) const
-{
-    return m_window->findChild<FlagFrame *>(QStringLiteral("Shape%1").arg(s + 1))->color();
 }
 
 // Return starts the game; each question gets a digit (main row and keypad in
@@ -103,8 +93,9 @@ void TestKeyboard::playsAWholeGameByKeys()
     for (int q = 0; q < 20; ++q) {
         QCOMPARE(m_window->game().Pergunta(), q);
         const bool right = q % 2 == 0;
-        const int isRight = m_window->game().PosicaoCerta();
-        const int slot = right ? isRight : (isRight + 1) % 4;
+        const int asked = m_bench->askedSlot();
+        QVERIFY(asked >= 0);
+        const int slot = right ? asked : wrongSlot(asked);
         pressKey(Digits[slot], q % 4 < 2 ? Qt::NoModifier : Qt::KeypadModifier);
         for (int s = 0; s < 4; ++s)
             QCOMPARE(flagFrame(s), s == slot ? Yellow : SkyBlue);
@@ -168,6 +159,48 @@ void TestKeyboard::keysThatDoNothing()
     QVERIFY(boxes.texts().isEmpty());
 }
 
+void TestKeyboard::shiftedDigits_data()
+{
+    QTest::addColumn<int>("pressKey");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<int>("chosen"); // the slot chosen, or -1 for none
+    const int shift = Qt::ShiftModifier;
+    const int keypad = Qt::KeypadModifier;
+    // Shift on the main row gives the digit key's symbol, never the digit.
+    QTest::newRow("Shift+1: !") << int(Qt::Key_Exclam) << shift << -1;
+    QTest::newRow("Shift+2: \"") << int(Qt::Key_QuoteDbl) << shift << -1;
+    QTest::newRow("Shift+2: @") << int(Qt::Key_At) << shift << -1;
+    QTest::newRow("Shift+3: #") << int(Qt::Key_NumberSign) << shift << -1;
+    QTest::newRow("Shift+4: $") << int(Qt::Key_Dollar) << shift << -1;
+    // With Num Lock on, Shift turns the keypad's 1 into End.
+    QTest::newRow("Shift+keypad 1: End") << int(Qt::Key_End) << (shift | keypad) << -1;
+    // A digit that arrives with Shift still chooses: the keypad's with Num
+    // Lock off, and the main row's on layouts whose digits need Shift.
+    QTest::newRow("Shift+keypad 1") << int(Qt::Key_1) << (shift | keypad) << 0;
+    QTest::newRow("Shift+keypad 4") << int(Qt::Key_4) << (shift | keypad) << 3;
+    QTest::newRow("1 that needs Shift") << int(Qt::Key_1) << shift << 0;
+}
+
+// What Shift with a digit key does on a question: only a key that is a digit
+// chooses a flag.
+void TestKeyboard::shiftedDigits()
+{
+    QFETCH(int, pressKey);
+    QFETCH(int, mods);
+    QFETCH(int, chosen);
+    open(0);
+    MessageBoxes boxes;
+    this->pressKey(Qt::Key_Return);
+    QVERIFY(element("pJogo")->isVisible());
+
+    this->pressKey(Qt::Key(pressKey), Qt::KeyboardModifiers(mods));
+    QCOMPARE(m_window->game().counters().RespostasSessao(), chosen >= 0 ? 1 : 0);
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(flagFrame(s), s == chosen ? Yellow : SkyBlue);
+    QVERIFY(element("pJogo")->isVisible());
+    QVERIFY(boxes.texts().isEmpty());
+}
+
 // While the banner is up, digits and confirming keys are dropped as clicks
 // are: nothing counted, nothing confirmed, the next question as usual.
 void TestKeyboard::keysDroppedDuringThePause()
@@ -202,7 +235,7 @@ void TestKeyboard::heldKeyCountsOnce()
     pressKey(Qt::Key_Return);
     for (const bool repeated : {false, true, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"), repeated);
-        QApplication::sendEvent(m_window.get(), &press);
+        QApplication::sendEvent(m_window, &press);
     }
     QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
     QCOMPARE(flagFrame(1), Yellow);

@@ -3,6 +3,8 @@
 
 #include "testapplication.h"
 #include "messageboxes.h"
+#include "testfolder.h"
+#include "windowbench.h"
 #include "writes.h"
 #include "app/program.h"
 #include "ui/picturebox.h"
@@ -17,8 +19,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -31,21 +31,12 @@ namespace {
 
 using Action = std::function<void(Program &)>;
 
-template<typename T> T *element(TfrmP &frmP, const QString &name)
-{
-    return frmP.findChild<T *>(name);
-}
-
-void click(QWidget *w)
-{
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-QString value(const QString &filePath, const char *name)
-{
-    return QSettings(filePath, QSettings::IniFormat).value(QLatin1String(name)).toString();
-}
+// The store the real program meets.
+enum class Store {
+    Fine,
+    Unwritable, // taken by a folder once the program has started
+    Damaged,    // a total that is no number, reported at start-up
+};
 
 // Runs the event loop as main() does, until the program ends it; a program
 // that never ends fails the test instead of hanging it.
@@ -78,16 +69,15 @@ private Q_SLOTS:
     void realProgramEndsOnSignals();
 
 private:
-    QString filePath() const { return m_dir->filePath(QStringLiteral("Quorbel/Quorbel Bandeiras.conf")); }
+    QString filePath() const { return m_folder->filePath(); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestFolder> m_folder;
 };
 
 void TestProgram::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
+    m_folder = std::make_unique<TestFolder>();
+    QVERIFY(m_folder->isValid());
 }
 
 // The list is shown only by Lista, modally: while it is open, a click on the
@@ -102,8 +92,8 @@ void TestProgram::listWindowOpensModallyAndStaysTheSame()
     const QPoint centre = frmP.screen()->availableGeometry().center();
     QVERIFY((frmP.frameGeometry().center() - centre).manhattanLength() <= 2);
 
-    auto *playButton = frmP.findChild<QToolButton *>(QStringLiteral("btJogar"));
-    auto *listWindow = frmP.findChild<QToolButton *>(QStringLiteral("btCheck"));
+    auto *playButton = findIn<QToolButton>(&frmP, QStringLiteral("btJogar"));
+    auto *listWindow = findIn<QToolButton>(&frmP, QStringLiteral("btCheck"));
     QPointer<QWidget> openings[2];
     QPoint placeLeft;
     for (QPointer<QWidget> &isOpen : openings) {
@@ -118,7 +108,7 @@ void TestProgram::listWindowOpensModallyAndStaysTheSame()
                 // The player moves it and types a search before closing it.
                 isOpen->move(isOpen->pos() + QPoint(40, 30));
                 placeLeft = isOpen->pos();
-                QTest::keyClicks(isOpen->findChild<QLineEdit *>(QStringLiteral("Edit1")),
+                QTest::keyClicks(findIn<QLineEdit>(isOpen, QStringLiteral("Edit1")),
                                  QStringLiteral("Bra"));
             }
             isOpen->close();
@@ -131,34 +121,35 @@ void TestProgram::listWindowOpensModallyAndStaysTheSame()
     QCOMPARE(openings[0].data(), &program.frmP().frmLista());
     QCOMPARE(openings[1].data(), openings[0].data());
     QCOMPARE(openings[1]->pos(), placeLeft);
-    QCOMPARE(openings[1]->findChild<QLineEdit *>(QStringLiteral("Edit1"))->text(),
+    QCOMPARE(findIn<QLineEdit>(openings[1], QStringLiteral("Edit1"))->text(),
              QStringLiteral("Bra"));
     QVERIFY(playButton->isVisible()); // Jogar was not pressed: still on the title screen
-    QVERIFY(frmP.findChild<QWidget *>(QStringLiteral("pDisplay"))->isVisible());
+    QVERIFY(findIn<QWidget>(&frmP, QStringLiteral("pDisplay"))->isVisible());
 }
 
 void TestProgram::everyWayOutWritesOnceAndEnds_data()
 {
+    QTest::addColumn<bool>("answers"); // a flag is clicked on a question before leaving
     QTest::addColumn<Action>("leave");
-    QTest::newRow("Sair") << Action([](Program &p) {
-        click(element<QToolButton>(p.frmP(), QStringLiteral("btSair")));
+    QTest::newRow("Sair") << true << Action([](Program &p) {
+        click(findIn<QToolButton>(&p.frmP(), QStringLiteral("btSair")));
     });
-    QTest::newRow("close box") << Action([](Program &p) { p.frmP().windowHandle()->close(); });
-    QTest::newRow("SIGTERM") << Action([](Program &) { ::raise(SIGTERM); });
-    QTest::newRow("SIGHUP") << Action([](Program &) { ::raise(SIGHUP); });
-    QTest::newRow("SIGINT") << Action([](Program &) { ::raise(SIGINT); });
-    QTest::newRow("session end") << Action([](Program &) {
+    QTest::newRow("close box") << true << Action([](Program &p) { p.frmP().windowHandle()->close(); });
+    QTest::newRow("SIGTERM") << true << Action([](Program &) { ::raise(SIGTERM); });
+    QTest::newRow("SIGHUP") << true << Action([](Program &) { ::raise(SIGHUP); });
+    QTest::newRow("SIGINT") << true << Action([](Program &) { ::raise(SIGINT); });
+    QTest::newRow("session end") << true << Action([](Program &) {
         QGuiApplicationPrivate::instance()->commitData();
     });
-    QTest::newRow("application quit") << Action([](Program &) { QCoreApplication::quit(); });
-    QTest::newRow("SIGTERM during the feedback banner") << Action([](Program &p) {
-        click(element<QToolButton>(p.frmP(), QStringLiteral("ntOK")));
+    QTest::newRow("application quit") << true << Action([](Program &) { QCoreApplication::quit(); });
+    QTest::newRow("SIGTERM during the feedback banner") << true << Action([](Program &p) {
+        click(findIn<QToolButton>(&p.frmP(), QStringLiteral("ntOK")));
         QCOMPARE(p.frmP().state(), TfrmP::State::Paused);
         ::raise(SIGTERM); // does not wait for the banner's second
     });
-    QTest::newRow("SIGTERM with the list open") << Action([](Program &p) {
+    QTest::newRow("SIGTERM with the list open") << false << Action([](Program &p) {
         QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-        click(element<QToolButton>(p.frmP(), QStringLiteral("btCheck")));
+        click(findIn<QToolButton>(&p.frmP(), QStringLiteral("btCheck")));
     });
 }
 
@@ -167,6 +158,7 @@ void TestProgram::everyWayOutWritesOnceAndEnds_data()
 // the loop ends with 0. Nothing writes again on the way down.
 void TestProgram::everyWayOutWritesOnceAndEnds()
 {
+    QFETCH(bool, answers);
     QFETCH(Action, leave);
     MessageBoxes boxes;
     int writesAtEnd = -1;
@@ -175,9 +167,9 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
         program.show();
         TfrmP &frmP = program.frmP();
         QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-        if (QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open")) {
-            click(element<QToolButton>(frmP, QStringLiteral("btJogar")));
-            click(element<PictureBox>(frmP, QStringLiteral("Image2")));
+        if (answers) {
+            click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
+            click(findIn<PictureBox>(&frmP, QStringLiteral("Image2")));
         }
         Writes writes(filePath());
         QVERIFY(writes.valid());
@@ -191,13 +183,12 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
 
         // Again after the end: a late close request or signal writes nothing.
         frmP.close();
-        QTest::mouseClick(element<QToolButton>(frmP, QStringLiteral("btSair")), Qt::LeftButton);
+        QTest::mouseClick(findIn<QToolButton>(&frmP, QStringLiteral("btSair")), Qt::LeftButton);
         QCOMPARE(writes.count(), 1);
     }
     QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(writesAtEnd, 1);
-    const bool played = QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open");
-    QCOMPARE(value(filePath(), "TotalRespostas"), played ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(m_folder->totals().first, answers ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TestProgram::failedWriteStillEnds_data()
@@ -221,9 +212,9 @@ void TestProgram::failedWriteStillEnds()
     program.show();
     TfrmP &frmP = program.frmP();
     QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-    click(element<QToolButton>(frmP, QStringLiteral("btJogar")));
-    click(element<PictureBox>(frmP, QStringLiteral("Image1")));
-    click(element<PictureBox>(frmP, QStringLiteral("Image1")));
+    click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
+    click(findIn<PictureBox>(&frmP, QStringLiteral("Image1")));
+    click(findIn<PictureBox>(&frmP, QStringLiteral("Image1")));
     QVERIFY(QFile::remove(filePath()));
     QVERIFY(QDir().mkpath(filePath()));
 
@@ -239,11 +230,7 @@ void TestProgram::failedWriteStillEnds()
 // exists, and the event loop ends as soon as it starts; the window never shows.
 void TestProgram::signalDuringStartUpErrorBoxEndsAfterSaving()
 {
-    {
-        QSettings s(filePath(), QSettings::IniFormat);
-        s.setValue(QStringLiteral("TotalRespostas"), QStringLiteral("abc"));
-        s.setValue(QStringLiteral("TotalRespostasCertas"), QStringLiteral("7"));
-    }
+    m_folder->storeTotals("abc", "7");
     Writes writes(filePath());
     QString firstText;
     int waits = 0;
@@ -273,19 +260,19 @@ void TestProgram::signalDuringStartUpErrorBoxEndsAfterSaving()
     QCOMPARE(run(), 0);
     QVERIFY(!program.frmP().isVisible());
     QCOMPARE(writes.count(), 1);
-    QCOMPARE(value(filePath(), "TotalRespostasCertas"), QStringLiteral("7"));
+    QCOMPARE(m_folder->totals().second, QStringLiteral("7"));
 }
 
 void TestProgram::realProgramEndsOnSignals_data()
 {
     QTest::addColumn<int>("signalNumber");
-    QTest::addColumn<QString>("storeKind"); // the store: "" fine, "folder" unwritable, "abc" damaged
+    QTest::addColumn<Store>("store");
     QTest::addColumn<int>("writes");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << QString() << 1;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << QString() << 1;
-    QTest::newRow("SIGINT") << int(SIGINT) << QString() << 1;
-    QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << QStringLiteral("folder") << 0;
-    QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << QStringLiteral("abc") << 1;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << Store::Fine << 1;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << Store::Fine << 1;
+    QTest::newRow("SIGINT") << int(SIGINT) << Store::Fine << 1;
+    QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << Store::Unwritable << 0;
+    QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << Store::Damaged << 1;
 }
 
 // The real program, as a logout or shutdown meets it: it writes the totals
@@ -293,24 +280,22 @@ void TestProgram::realProgramEndsOnSignals_data()
 void TestProgram::realProgramEndsOnSignals()
 {
     QFETCH(int, signalNumber);
-    QFETCH(QString, storeKind);
+    QFETCH(Store, store);
     QFETCH(int, writes);
-    if (storeKind == QLatin1String("abc")) {
-        QSettings s(filePath(), QSettings::IniFormat);
-        s.setValue(QStringLiteral("TotalRespostas"), QStringLiteral("abc"));
-    }
+    if (store == Store::Damaged)
+        m_folder->write("[General]\nTotalRespostas=abc\n");
     Writes seen(filePath());
 
     QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(QUORBEL_PROGRAM), {});
     QVERIFY(game.waitForStarted());
     // It looks at the store only once it listens for signals.
     QTRY_VERIFY_WITH_TIMEOUT(seen.openings() > 0 || seen.count() > 0, 30000);
-    if (storeKind == QLatin1String("folder")) {
+    if (store == Store::Unwritable) {
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(filePath()), 30000);
         QVERIFY(QFile::remove(filePath()));
         QVERIFY(QDir().mkpath(filePath()));
@@ -327,8 +312,8 @@ void TestProgram::realProgramEndsOnSignals()
         QVERIFY2(errors.contains(QStringLiteral("Failed to set data for 'TotalRespostas'")), qPrintable(errors));
         QVERIFY2(errors.contains(QStringLiteral("por gravar: 0 respostas desta sessão")), qPrintable(errors));
     } else {
-        QVERIFY(!value(filePath(), "TotalRespostas").isEmpty());
-        QVERIFY(value(filePath(), "TotalRespostas") != QLatin1String("abc"));
+        QVERIFY(!m_folder->totals().first.isEmpty());
+        QVERIFY(m_folder->totals().first != QLatin1String("abc"));
     }
 }
 

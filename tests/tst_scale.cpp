@@ -5,10 +5,9 @@
 // started with (QT_SCALE_FACTOR: CTest runs this file once per scale). Every
 // check reads the window's backing store, the device pixels the screen gets.
 
+#include "messageboxes.h"
 #include "screen.h"
-#include "catalogue/flagimagelist.h"
-#include "catalogue/countries.h"
-#include "score/totalsstore.h"
+#include "windowbench.h"
 #include "ui/style.h"
 #include "ui/flaglistmodel.h"
 #include "ui/picturebox.h"
@@ -18,13 +17,10 @@
 #include "ui/ubandeira.h"
 
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -33,27 +29,9 @@
 
 namespace {
 
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb SkyBlue = qRgb(166, 202, 240);
-const QRgb Yellow = qRgb(255, 255, 0);
-
-// The two windows as the program builds them. Kept in this one place so that
-// a change to how the windows are made is made here only.
-struct Windows
-{
-    std::unique_ptr<Catalogue::FlagImageList> img2; // outlives both windows
-    std::unique_ptr<TfrmP> frmP;
-    TfrmLista *frmLista = nullptr; // owned by frmP
-};
-
-Windows openWindows(Score::TotalsStore &store)
-{
-    Windows j;
-    j.img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
-    j.frmP = std::make_unique<TfrmP>(store, *j.img2, [] { return std::mt19937(12); }, 50);
-    j.frmLista = &j.frmP->frmLista();
-    return j;
-}
+const QRgb Black = Colors::Black.rgb();
+const QRgb SkyBlue = Colors::SkyBlue.rgb();
+const QRgb Yellow = Colors::Yellow.rgb();
 
 // A desktop whose theme puts icons on dialog buttons, as many do: Fusion
 // asked whether buttons carry icons says yes.
@@ -96,16 +74,13 @@ private Q_SLOTS:
 
 private:
     void showQuestion();
-    template<typename T> T *element(const QString &name) const
-    {
-        return m_windows.frmP->findChild<T *>(name);
-    }
-    PictureBox *picture(int s) const { return element<PictureBox>(QStringLiteral("Image%1").arg(s)); }
-    FlagFrame *flagFrame(int s) const { return element<FlagFrame>(QStringLiteral("Shape%1").arg(s)); }
+    template<typename T> T *element(const QString &name) const { return m_bench->element<T>(name); }
+    // Slots counted from 1, as the widgets are named.
+    PictureBox *picture(int s) const { return m_bench->picture(s - 1); }
+    FlagFrame *flagFrame(int s) const { return m_bench->frame(s - 1); }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Score::TotalsStore> m_store;
-    Windows m_windows;
+    std::unique_ptr<WindowBench> m_bench;
+    TfrmP *m_window = nullptr;
 };
 
 void TestScale::initTestCase()
@@ -113,26 +88,22 @@ void TestScale::initTestCase()
     // A run meant for a scale must really draw at it.
     const qreal requested = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(scale(), requested);
-    QVERIFY(m_dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-    QVERIFY(WindowKit::applyStyle(QStringLiteral("Sky")));
+    setUpLikeTheProgram();
+    QVERIFY(QApplication::style()->inherits("Look::SkyStyle"));
 }
 
 void TestScale::init()
 {
-    m_store = std::make_unique<Score::TotalsStore>();
-    m_windows = openWindows(*m_store);
-    m_windows.frmP->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows.frmP.get()));
-    const QImage img = screen(m_windows.frmP.get());
-    QCOMPARE(img.size(), m_windows.frmP->size() * scale());
+    m_bench = std::make_unique<WindowBench>();
+    m_window = &m_bench->open(50, 12);
+    const QImage img = screen(m_window);
+    QCOMPARE(img.size(), m_window->size() * scale());
 }
 
 void TestScale::cleanup()
 {
-    m_windows.frmP.reset(); // the windows go before the pictures they borrow
-    m_windows = {};
-    m_store.reset();
+    m_window = nullptr;
+    m_bench.reset();
 }
 
 void TestScale::showQuestion()
@@ -157,7 +128,7 @@ void TestScale::framesOutlinedAtTheirEdge()
     showQuestion();
     if (chosen)
         QTest::mouseClick(picture(chosen), Qt::LeftButton);
-    const QImage img = screen(m_windows.frmP.get());
+    const QImage img = screen(m_window);
     const QRgb panel = img.pixel(onScreen(element<QWidget>(QStringLiteral("pJogo")), QPoint(5, 160)));
     for (int s = 1; s <= 4; ++s) {
         checkOutline(img, flagFrame(s), s == chosen ? Yellow : SkyBlue, Black, panel, 4);
@@ -183,15 +154,11 @@ void TestScale::flagsDrawnFromTheirPictures()
     QFETCH(QString, countryName);
     showQuestion();
     if (!countryName.isEmpty()) {
-        int k = 0;
-        while (k < Catalogue::CountryCount && Catalogue::countryName(k) != countryName)
-            ++k;
-        QVERIFY(k < Catalogue::CountryCount);
         QImage flag;
-        QVERIFY(m_windows.img2->GetBitmap(k, flag));
+        QVERIFY(m_bench->img2.GetBitmap(countryIndex(countryName), flag));
         picture(1)->setPicture(flag);
     }
-    const QImage img = screen(m_windows.frmP.get());
+    const QImage img = screen(m_window);
     for (int s = 1; s <= (countryName.isEmpty() ? 4 : 1); ++s) {
         const PictureBox *flag = picture(s);
         const QRect area = onScreen(flag);
@@ -213,15 +180,14 @@ void TestScale::bannerBevelReachesItsEdge()
 {
     QFETCH(bool, right);
     showQuestion();
-    const int isRight = m_windows.frmP->game().PosicaoCerta();
-    QTest::mouseClick(picture((right ? isRight : (isRight + 1) % 4) + 1), Qt::LeftButton);
+    QVERIFY(m_bench->answer(right) >= 0);
 
     auto *bannerLabel = element<QLabel>(QStringLiteral("tRespostaF"));
     QImage img;
     bool isShown = false;
     QTimer::singleShot(0, this, [&] {
         isShown = bannerLabel->isVisible();
-        img = screen(m_windows.frmP.get());
+        img = screen(m_window);
     });
     QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
     QTRY_VERIFY(!img.isNull());
@@ -244,26 +210,12 @@ void TestScale::messageBoxOkHasNoIcon()
     const auto restore = qScopeGuard([] { WindowKit::applyStyle(QStringLiteral("Sky")); });
 
     showQuestion();
-    QString text;
-    bool noIcon = false;
-    QTimer watchdog;
-    watchdog.setInterval(5);
-    connect(&watchdog, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        watchdog.stop();
-        text = box->text();
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        noIcon = ok && ok->icon().isNull();
-        box->buttons().constFirst()->click();
-    });
-    watchdog.start();
+    MessageBoxes boxes;
     // OK with no flag chosen: "Tens de escolher uma resposta".
     QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
-    QTRY_VERIFY(!text.isEmpty());
-    QCOMPARE(text, QStringLiteral("Tens de escolher uma resposta"));
-    QVERIFY(noIcon);
+    QTRY_COMPARE(boxes.texts(), QStringList{QStringLiteral("Tens de escolher uma resposta")});
+    QCOMPARE(boxes.seen().constFirst().buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(!boxes.seen().constFirst().buttonIcons);
 }
 
 // The list window: its flags drawn as the question's are, and a scroll-bar
@@ -271,10 +223,10 @@ void TestScale::messageBoxOkHasNoIcon()
 // needs to be seen).
 void TestScale::listFlagsAndScrollBarThumb()
 {
-    TfrmLista *listWindow = m_windows.frmLista;
+    TfrmLista *listWindow = &m_bench->listWindow();
     listWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(listWindow));
-    auto *GL = listWindow->findChild<QTableView *>(QStringLiteral("GL"));
+    auto *GL = findIn<QTableView>(listWindow, QStringLiteral("GL"));
     QVERIFY(GL);
 
     QImage img = screen(listWindow);
@@ -282,8 +234,7 @@ void TestScale::listFlagsAndScrollBarThumb()
     // The top row's flag: centred in its cell, within a pixel.
     const QModelIndex cell = GL->model()->index(0, 0);
     QImage picture;
-    QVERIFY(m_windows.img2->GetBitmap(cell.data(FlagListModel::CountryRole).toInt(),
-                                              picture));
+    QVERIFY(m_bench->img2.GetBitmap(cell.data(FlagListModel::CountryRole).toInt(), picture));
     QRect target(QPoint(0, 0), QSize(120, 80));
     target.moveCenter(GL->visualRect(cell).center());
     checkFlag(img, onScreen(GL->viewport(), target), picture, QStringLiteral("list row 1"), 1);

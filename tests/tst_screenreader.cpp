@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "messageboxes.h"
-#include "mainwindowbench.h"
-#include "catalogue/flagimagelist.h"
-#include "ui/accessibility.h"
-#include "look/fonts.h"
+#include "windowbench.h"
 #include "ui/picturebox.h"
 #include "ui/flagframe.h"
 #include "ui/texts.h"
@@ -24,7 +21,7 @@
 
 namespace {
 
-const QColor Yellow(255, 255, 0);
+using Colors::Yellow;
 
 // Every object a screen reader can reach from iface, iface included.
 void walk(QAccessibleInterface *iface, const std::function<void(QAccessibleInterface *)> &visit)
@@ -106,24 +103,20 @@ private:
         enableBridge(true);
         QAccessible::installUpdateHandler(&recordEvent);
     }
-    template<typename T> T *element(const QString &name) const { return m_window->findChild<T *>(name); }
+    template<typename T> T *element(const QString &name) const { return m_bench->element<T>(name); }
 
-    std::unique_ptr<Catalogue::FlagImageList> m_img2;
-    std::unique_ptr<Bench> m_bench;
-    std::unique_ptr<TfrmP> m_window;
+    std::unique_ptr<WindowBench> m_bench;
+    TfrmP *m_window = nullptr;
 };
 
 void TestScreenReader::initTestCase()
 {
-    Look::loadFonts();
-    WindowKit::installAccessibility();
-    m_img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
+    setUpLikeTheProgram();
 }
 
 void TestScreenReader::init()
 {
-    m_bench = std::make_unique<Bench>();
-    QVERIFY(m_bench->folder.isValidValue());
+    m_bench = std::make_unique<WindowBench>();
 }
 
 void TestScreenReader::cleanup()
@@ -131,25 +124,25 @@ void TestScreenReader::cleanup()
     QAccessible::installUpdateHandler(nullptr);
     enableBridge(false);
     events.clear();
-    m_window.reset();
+    m_window = nullptr;
     m_bench.reset();
 }
 
 void TestScreenReader::open(int pauseMs)
 {
-    m_window = m_bench->open(*m_img2, [] { return std::mt19937(3); }, pauseMs);
+    m_window = &m_bench->open(pauseMs, 3);
     QTest::mouseClick(element<QToolButton>(QStringLiteral("btJogar")), Qt::LeftButton);
 }
 
 QAccessibleInterface *TestScreenReader::choice(int s) const
 {
-    return QAccessible::queryAccessibleInterface(element<PictureBox>(QStringLiteral("Image%1").arg(s + 1)));
+    return QAccessible::queryAccessibleInterface(m_bench->picture(s));
 }
 
 void TestScreenReader::mainWindowIsAWindow()
 {
     open();
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window);
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quorbel Bandeiras"));
@@ -181,10 +174,10 @@ void TestScreenReader::pressingAFlagChoosesIt()
         choice(chosen)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         for (int s = 0; s < 4; ++s) {
             QCOMPARE(choice(s)->state().checked, s == chosen);
-            QCOMPARE(element<FlagFrame>(QStringLiteral("Shape%1").arg(s + 1))->color() == Yellow, s == chosen);
+            QCOMPARE(m_bench->frameColor(s) == Yellow, s == chosen);
         }
         QVERIFY(events.contains(std::pair<QObject *, QAccessible::Event>(
-            element<PictureBox>(QStringLiteral("Image%1").arg(chosen + 1)), QAccessible::StateChanged)));
+            m_bench->picture(chosen), QAccessible::StateChanged)));
     }
     QCOMPARE(m_window->game().counters().RespostasSessao(), 2);
 
@@ -199,7 +192,7 @@ void TestScreenReader::framesAreLeftOut()
 {
     open();
     int options = 0;
-    walk(QAccessible::queryAccessibleInterface(m_window.get()), [&](QAccessibleInterface *i) {
+    walk(QAccessible::queryAccessibleInterface(m_window), [&](QAccessibleInterface *i) {
         QVERIFY2(!qobject_cast<FlagFrame *>(i->object()), qPrintable(i->object()->objectName()));
         options += qobject_cast<PictureBox *>(i->object()) ? 1 : 0;
     });
@@ -214,7 +207,7 @@ void TestScreenReader::countsAreInTheStatusBar()
     choice(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
     QTRY_VERIFY(m_window->state() == TfrmP::State::Normal);
-    const auto bars = withRole(QAccessible::queryAccessibleInterface(m_window.get()),
+    const auto bars = withRole(QAccessible::queryAccessibleInterface(m_window),
                                  QAccessible::StatusBar);
     QCOMPARE(bars.size(), 1);
     const Score::Counters &counters = m_window->game().counters();
@@ -228,7 +221,7 @@ void TestScreenReader::countsAreInTheStatusBar()
 void TestScreenReader::buttonsAreInTheToolBar()
 {
     open();
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window);
     for (QAccessibleInterface *edge : withRole(window, QAccessible::Border))
         QFAIL(qPrintable(edge->object()->objectName()));
     const auto bars = withRole(window, QAccessible::ToolBar);
@@ -247,7 +240,7 @@ void TestScreenReader::nothingGivesTheAnswerAway()
         auto *lbPais = element<QLabel>(QStringLiteral("lbPais"));
         const QString countryName = lbPais->text();
         int times = 0;
-        walk(QAccessible::queryAccessibleInterface(m_window.get()), [&](QAccessibleInterface *i) {
+        walk(QAccessible::queryAccessibleInterface(m_window), [&](QAccessibleInterface *i) {
             for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
                                         QAccessible::Help}) {
                 if (!i->text(t).contains(countryName))
@@ -270,7 +263,8 @@ void TestScreenReader::bannerIsReadOut()
     open(200);
     listenToEvents();
     auto *banner = element<QLabel>(QStringLiteral("tRespostaF"));
-    const int isRight = m_window->game().PosicaoCerta();
+    const int isRight = m_bench->askedSlot();
+    QVERIFY(isRight >= 0);
     choice(isRight)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
 
@@ -281,7 +275,7 @@ void TestScreenReader::bannerIsReadOut()
     QTRY_VERIFY(m_window->state() == TfrmP::State::Normal);
 
     events.clear();
-    choice((isRight + 1) % 4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    choice(wrongSlot(isRight))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
     QVERIFY(events.contains(std::pair<QObject *, QAccessible::Event>(banner, QAccessible::Alert)));
     QCOMPARE(QAccessible::queryAccessibleInterface(banner)->text(QAccessible::Name),

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "scoretest.h"
+#include "testfolder.h"
 #include "score/totalsstore.h"
-#include "totalstest.h"
 
 #include <QElapsedTimer>
 #include <QLockFile>
@@ -35,7 +36,7 @@ private:
 void TestTotalsLock::init()
 {
     m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValidValue());
+    QVERIFY(m_folder->isValid());
 }
 
 void TestTotalsLock::cleanup()
@@ -46,10 +47,11 @@ void TestTotalsLock::cleanup()
 void TestTotalsLock::leftoverLockDoesNotBlock_data()
 {
     // What a real lock of this process says, to stand for a copy still running.
-    QTemporaryDir folder;
-    QLockFile pattern(folder.filePath(QStringLiteral("modelo.lock")));
+    const TestFolder folder;
+    const QString patternFile = folder.path() + QStringLiteral("/modelo.lock");
+    QLockFile pattern(patternFile);
     QVERIFY(pattern.tryLock(0));
-    QFile filePath(folder.filePath(QStringLiteral("modelo.lock")));
+    QFile filePath(patternFile);
     QVERIFY(filePath.open(QIODevice::ReadOnly));
     const QByteArray live = filePath.readAll();
     QVERIFY(!live.isEmpty());

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "scoretest.h"
+#include "testfolder.h"
 #include "score/totalsstore.h"
-#include "totalstest.h"
 
 #include <QRandomGenerator>
 
@@ -43,7 +44,7 @@ private:
 void TestTotalsStore::init()
 {
     m_folder = std::make_unique<TestFolder>();
-    QVERIFY(m_folder->isValidValue());
+    QVERIFY(m_folder->isValid());
 }
 
 void TestTotalsStore::cleanup()
@@ -85,43 +86,35 @@ void TestTotalsStore::scoresFromTheStore_data()
     QTest::addColumn<QByteArray>("answersStored"); // null: no store yet
     QTest::addColumn<QByteArray>("rightStored");
     QTest::addColumn<QString>("answers");
-    QTest::addColumn<QString>("game");
-    QTest::addColumn<QString>("total");
     QTest::addColumn<QByteArray>("answersSaved");
     QTest::addColumn<QByteArray>("rightSaved");
 
+    // What the counters show of each run is tst_counters' (texts, wrapping).
     QTest::newRow("first run creates 0/0") << QByteArray() << QByteArray() << ""
-        << "Jogo: 0 / 0" << "Total: 0 / 0" << QByteArray("0") << QByteArray("0");
+        << QByteArray("0") << QByteArray("0");
     QTest::newRow("first run, one right") << QByteArray() << QByteArray() << "C"
-        << "Jogo: 1 / 1" << "Total: 1 / 1" << QByteArray("1") << QByteArray("1");
+        << QByteArray("1") << QByteArray("1");
     QTest::newRow("10/7 and one wrong") << QByteArray("10") << QByteArray("7") << "E"
-        << "Jogo: 0 / 1" << "Total: 7 / 11" << QByteArray("11") << QByteArray("7");
+        << QByteArray("11") << QByteArray("7");
     QTest::newRow("OK before any answer") << QByteArray("10") << QByteArray("7") << ""
-        << "Jogo: 0 / 0" << "Total: 7 / 10" << QByteArray("10") << QByteArray("7");
-    QTest::newRow("wrong then right") << QByteArray("0") << QByteArray("0") << "EC"
-        << "Jogo: 1 / 2" << "Total: 1 / 2" << QByteArray("2") << QByteArray("1");
-    QTest::newRow("right twice") << QByteArray("0") << QByteArray("0") << "CC"
-        << "Jogo: 2 / 2" << "Total: 2 / 2" << QByteArray("2") << QByteArray("2");
-    QTest::newRow("4294967295 shows -1") << QByteArray("4294967295") << QByteArray("0") << ""
-        << "Jogo: 0 / 0" << "Total: 0 / -1" << QByteArray("4294967295") << QByteArray("0");
+        << QByteArray("10") << QByteArray("7");
+    QTest::newRow("4294967295 kept") << QByteArray("4294967295") << QByteArray("0") << ""
+        << QByteArray("4294967295") << QByteArray("0");
     QTest::newRow("4294967295 + 1 saves 0") << QByteArray("4294967295") << QByteArray("0") << "E"
-        << "Jogo: 0 / 1" << "Total: 0 / 0" << QByteArray("0") << QByteArray("0");
-    QTest::newRow("2147483647 + 1 wraps") << QByteArray("2147483647") << QByteArray("2147483647")
-        << "C" << "Jogo: 1 / 1" << "Total: -2147483648 / -2147483648"
-        << QByteArray("2147483648") << QByteArray("2147483648");
+        << QByteArray("0") << QByteArray("0");
+    QTest::newRow("2147483647 + 1 saved unsigned") << QByteArray("2147483647") << QByteArray("2147483647")
+        << "C" << QByteArray("2147483648") << QByteArray("2147483648");
     QTest::newRow("signed text loads, saved unsigned") << QByteArray("-1") << QByteArray("-2") << ""
-        << "Jogo: 0 / 0" << "Total: -2 / -1" << QByteArray("4294967295") << QByteArray("4294967294");
+        << QByteArray("4294967295") << QByteArray("4294967294");
 }
 
 // A run as the main window drives it: create, load, clear the run counters,
-// answer, show the texts, save at exit.
+// answer, save at exit.
 void TestTotalsStore::scoresFromTheStore()
 {
     QFETCH(QByteArray, answersStored);
     QFETCH(QByteArray, rightStored);
     QFETCH(QString, answers);
-    QFETCH(QString, game);
-    QFETCH(QString, total);
     QFETCH(QByteArray, answersSaved);
     QFETCH(QByteArray, rightSaved);
 
@@ -140,8 +133,7 @@ void TestTotalsStore::scoresFromTheStore()
     store.LerTotais(counters);
     counters.resetRun();
     answer(counters, answers);
-    QCOMPARE(counters.runText(), game);
-    QCOMPARE(counters.totalText(), total);
+    const QString total = counters.totalText();
 
     store.GravarTotais(counters);
     const auto saved = m_folder->values();

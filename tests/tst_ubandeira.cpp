@@ -2,38 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "messageboxes.h"
+#include "windowbench.h"
 #include "writes.h"
-#include "mainwindowbench.h"
-#include "catalogue/flagimagelist.h"
-#include "catalogue/countries.h"
-#include "score/totalsstore.h"
-#include "look/fonts.h"
 #include "ui/picturebox.h"
-#include "ui/flagframe.h"
 #include "ui/ubandeira.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
 namespace {
 
-const QColor SkyBlue(166, 202, 240);
-const QColor Yellow(255, 255, 0);
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
-
-void click(QWidget *w)
-{
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
+using namespace Colors;
 
 // What the banner looked like while it was up.
 struct Banner
@@ -42,6 +28,44 @@ struct Banner
     QString text;
     QColor color;
 };
+
+// Where every element of the main window stands, in the window's own
+// coordinates: the look the player knows, pinned to the pixel.
+const struct
+{
+    const char *name;
+    QRect place;
+} Layout[] = {
+    {"pTopo", {0, 0, 633, 50}},
+    {"btCheck", {492, 4, 40, 40}},
+    {"btParar", {536, 4, 40, 40}},
+    {"btJogar", {538, 4, 40, 40}},
+    {"btSair", {581, 4, 40, 40}},
+    {"pDisplay", {0, 50, 633, 295}},
+    {"pJogo", {0, 50, 633, 295}},
+    {"Label1", {18, 60, 598, 33}},
+    {"lbPais", {29, 101, 576, 50}},
+    {"Shape1", {10, 167, 138, 98}},
+    {"Shape2", {154, 167, 138, 98}},
+    {"Shape3", {308, 167, 138, 98}},
+    {"Shape4", {472, 167, 138, 98}},
+    {"Image1", {18, 176, 120, 80}},
+    {"Image2", {163, 176, 120, 80}},
+    {"Image3", {317, 176, 120, 80}},
+    {"Image4", {481, 176, 120, 80}},
+    {"tRespostaF", {162, 281, 233, 44}},
+    {"ntOK", {530, 281, 80, 40}},
+    {"SB", {0, 345, 633, 19}},
+    {"SB0", {0, 345, 284, 19}},
+    {"SB1", {284, 345, 176, 19}},
+    {"SB2", {460, 345, 173, 19}},
+};
+
+// Where w stands in its window.
+QRect placeInWindow(const QWidget *w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
 
 } // namespace
 
@@ -55,8 +79,12 @@ private Q_SLOTS:
     void cleanup();
 
     void startsOnTitleScreen();
+    void everyElementInItsPlace_data();
+    void everyElementInItsPlace();
+    void everyNamedElementIsPlaced();
+    void topBarButtonsLeftToRight_data();
+    void topBarButtonsLeftToRight();
     void playsAWholeGame();
-    void theAskedFlagOnScreenIsTheRightOne();
     void clicksBeforeOk_data();
     void clicksBeforeOk();
     void okWithoutAnswer();
@@ -72,67 +100,36 @@ private Q_SLOTS:
     void stopSignalDuringPauseSavesAtOnce();
 
 private:
-    std::unique_ptr<TfrmP> open(int pauseMs = 0);
-    QString filePath() const;
-    void storeTotals(const QString &answers, const QString &rightAnswers);
-    QPair<QString, QString> stored() const;
+    TfrmP *open(int pauseMs = 0) { return &m_bench->open(pauseMs); }
+    QString filePath() const { return m_bench->folder.filePath(); }
+    QPair<QString, QString> stored() const { return m_bench->folder.totals(); }
     template<typename T> T *element(const char *name) const
     {
-        return m_window->findChild<T *>(QLatin1String(name));
+        return m_bench->element<T>(QLatin1String(name));
     }
-    QString panel(int i) const { return element<QLabel>(qPrintable(QStringLiteral("SB%1").arg(i)))->text(); }
+    QString panel(int i) const { return m_bench->panel(i); }
     Banner confirm();
     void waitForPauseEnd();
     int answer(bool right);
-    int slotOnScreen();
 
-    std::unique_ptr<Catalogue::FlagImageList> m_img2;
-    std::unique_ptr<Bench> m_bench;
-    std::unique_ptr<TfrmP> m_window;
-    unsigned m_seed = 0;
+    std::unique_ptr<WindowBench> m_bench;
+    TfrmP *m_window = nullptr;
 };
 
 void TestMainWindow::initTestCase()
 {
-    Look::loadFonts();
-    m_img2 = std::make_unique<Catalogue::FlagImageList>(qApp->devicePixelRatio());
+    setUpLikeTheProgram();
 }
 
 void TestMainWindow::init()
 {
-    m_bench = std::make_unique<Bench>();
-    QVERIFY(m_bench->folder.isValidValue());
+    m_bench = std::make_unique<WindowBench>();
 }
 
 void TestMainWindow::cleanup()
 {
-    m_window.reset();
+    m_window = nullptr;
     m_bench.reset();
-}
-
-std::unique_ptr<TfrmP> TestMainWindow::open(int pauseMs)
-{
-    return m_bench->open(*m_img2, [this] { return std::mt19937(++m_seed); }, pauseMs);
-}
-
-QString TestMainWindow::filePath() const
-{
-    return m_bench->folder.filePath();
-}
-
-void TestMainWindow::storeTotals(const QString &answers, const QString &rightAnswers)
-{
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorbel"),
-                QStringLiteral("Quorbel Bandeiras"));
-    s.setValue(QStringLiteral("TotalRespostas"), answers);
-    s.setValue(QStringLiteral("TotalRespostasCertas"), rightAnswers);
-}
-
-QPair<QString, QString> TestMainWindow::stored() const
-{
-    QSettings s(filePath(), QSettings::IniFormat);
-    return {s.value(QStringLiteral("TotalRespostas")).toString(),
-            s.value(QStringLiteral("TotalRespostasCertas")).toString()};
 }
 
 // Presses OK, notes what the banner showed, and lets the pause run out.
@@ -150,12 +147,13 @@ void TestMainWindow::waitForPauseEnd()
     QTRY_VERIFY(m_window->state() != TfrmP::State::Paused);
 }
 
-// Clicks the right flag or a wrong one, and returns the slot clicked.
+// Clicks the asked country's flag, found on the screen, or another; returns
+// the slot clicked.
 int TestMainWindow::answer(bool right)
 {
-    const int isRight = m_window->game().PosicaoCerta();
-    const int slot = right ? isRight : (isRight + 1) % 4;
-    click(element<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(slot + 1))));
+    const int slot = m_bench->answer(right);
+    if (slot < 0)
+        qWarning("the asked flag is not on the screen exactly once");
     return slot;
 }
 
@@ -184,10 +182,79 @@ void TestMainWindow::startsOnTitleScreen()
             <= lbPais->width());
 }
 
-// Twenty questions, alternately right and wrong, then the end of the game.
+void TestMainWindow::everyElementInItsPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    for (const auto &element : Layout)
+        QTest::newRow(element.name) << QString::fromLatin1(element.name) << element.place;
+}
+
+// Read from the running window on a question, its flags dealt and shown.
+void TestMainWindow::everyElementInItsPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    m_window = open();
+    click(element<QToolButton>("btJogar"));
+    const QWidget *w = m_window->findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(placeInWindow(w), place);
+}
+
+// An element added to the window, or renamed, has its place pinned above.
+void TestMainWindow::everyNamedElementIsPlaced()
+{
+    m_window = open();
+    QStringList named;
+    for (const QWidget *w : m_window->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty())
+            named << w->objectName();
+    }
+    QStringList placed;
+    for (const auto &element : Layout)
+        placed << QString::fromLatin1(element.name);
+    named.sort();
+    placed.sort();
+    QCOMPARE(named, placed);
+}
+
+void TestMainWindow::topBarButtonsLeftToRight_data()
+{
+    QTest::addColumn<bool>("onQuestion");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("title screen") << false << QStringList{"btCheck", "btJogar", "btSair"};
+    QTest::newRow("question") << true << QStringList{"btParar", "btSair"};
+}
+
+// The buttons the player sees along the top, in order from the left.
+void TestMainWindow::topBarButtonsLeftToRight()
+{
+    QFETCH(bool, onQuestion);
+    QFETCH(QStringList, buttons);
+    m_window = open();
+    if (onQuestion)
+        click(element<QToolButton>("btJogar"));
+    QList<const QToolButton *> shown;
+    for (const QToolButton *b : element<QWidget>("pTopo")->findChildren<QToolButton *>()) {
+        if (b->isVisible())
+            shown << b;
+    }
+    std::sort(shown.begin(), shown.end(), [](const QToolButton *a, const QToolButton *b) {
+        return placeInWindow(a).left() < placeInWindow(b).left();
+    });
+    QStringList order;
+    for (const QToolButton *b : shown)
+        order << b->objectName();
+    QCOMPARE(order, buttons);
+}
+
+// Twenty questions as a player plays them: each time the asked country's flag
+// is found among the four on the screen by its pixels, and clicked, or passed
+// over for another, in turn; then the end of the game.
 void TestMainWindow::playsAWholeGame()
 {
-    storeTotals(QStringLiteral("10"), QStringLiteral("7"));
+    m_bench->folder.storeTotals("10", "7");
     m_window = open();
     MessageBoxes boxes;
     const std::vector<std::int32_t> firstDeck = m_window->game().deck().Ordem();
@@ -206,8 +273,8 @@ void TestMainWindow::playsAWholeGame()
         QVERIFY2(asked.insert(countryName).second, qPrintable(countryName));
         QList<QImage> flags;
         for (int s = 1; s <= 4; ++s) {
-            QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(s)))->color(), SkyBlue);
-            const QImage &img = element<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(s)))->picture();
+            QCOMPARE(m_bench->frameColor(s - 1), SkyBlue);
+            const QImage &img = m_bench->picture(s - 1)->picture();
             QCOMPARE(img.deviceIndependentSize().toSize(), QSize(120, 80));
             for (const QImage &other : flags)
                 QVERIFY(img != other); // four different pictures, not just four copies
@@ -216,7 +283,8 @@ void TestMainWindow::playsAWholeGame()
 
         const bool right = q % 2 == 0;
         const int chosenSlot = answer(right);
-        QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(chosenSlot + 1)))->color(), Yellow);
+        QVERIFY(chosenSlot >= 0);
+        QCOMPARE(m_bench->frameColor(chosenSlot), Yellow);
 
         const Banner bannerLabel = confirm();
         QVERIFY(bannerLabel.isShown);
@@ -238,7 +306,7 @@ void TestMainWindow::playsAWholeGame()
 
     // A new game goes on counting this run's answers.
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
     confirm();
     QCOMPARE(panel(1), QStringLiteral("Jogo: 11 / 21"));
 }
@@ -264,9 +332,10 @@ void TestMainWindow::clicksBeforeOk()
     int lastItem = -1;
     for (QChar c : clicks) {
         lastItem = answer(c == QLatin1Char('R'));
+        QVERIFY(lastItem >= 0);
     }
     for (int s = 0; s < 4; ++s)
-        QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(s + 1)))->color(),
+        QCOMPARE(m_bench->frameColor(s),
                  s == lastItem ? Yellow : SkyBlue);
     QCOMPARE(confirm().text, bannerLabel);
     QCOMPARE(panel(1), game);
@@ -275,7 +344,7 @@ void TestMainWindow::clicksBeforeOk()
 
 void TestMainWindow::okWithoutAnswer()
 {
-    storeTotals(QStringLiteral("10"), QStringLiteral("7"));
+    m_bench->folder.storeTotals("10", "7");
     m_window = open();
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
@@ -297,9 +366,9 @@ void TestMainWindow::stopKeepsCountedAnswers()
     m_window = open();
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
     confirm();
-    answer(false); // clicked, never confirmed
+    QVERIFY(answer(false) >= 0); // clicked, never confirmed
     const auto deck = m_window->game().deck().Ordem();
     click(element<QToolButton>("btParar"));
 
@@ -325,14 +394,14 @@ void TestMainWindow::waysOutSaveOnce_data()
 void TestMainWindow::waysOutSaveOnce()
 {
     QFETCH(bool, leaving);
-    storeTotals(QStringLiteral("10"), QStringLiteral("7"));
+    m_bench->folder.storeTotals("10", "7");
     m_window = open();
     MessageBoxes boxes;
     Writes writes(filePath());
     QVERIFY(writes.valid());
-    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    QSignalSpy end(m_window, &TfrmP::endRequested);
     click(element<QToolButton>("btJogar"));
-    answer(false);
+    QVERIFY(answer(false) >= 0);
 
     if (leaving)
         click(element<QToolButton>("btSair"));
@@ -349,7 +418,8 @@ void TestMainWindow::waysOutSaveOnce()
     QVERIFY(QDir().mkpath(filePath()));
     m_window->close();
     click(element<QToolButton>("btSair"));
-    m_window.reset();
+    m_bench->close();
+    m_window = nullptr;
     QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(end.count(), 1);
 }
@@ -366,9 +436,9 @@ void TestMainWindow::failedSaveKeepsWindowOpen()
     QFETCH(bool, leaving);
     m_window = open();
     MessageBoxes boxes;
-    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    QSignalSpy end(m_window, &TfrmP::endRequested);
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
 
     QVERIFY(QFile::remove(filePath()));
     QVERIFY(QDir().mkpath(filePath())); // a folder where the file should be
@@ -399,7 +469,7 @@ void TestMainWindow::failedSaveKeepsWindowOpen()
 // screen and a game that works.
 void TestMainWindow::unreadableTotalsStillReachTitleScreen()
 {
-    storeTotals(QStringLiteral("abc"), QStringLiteral("7"));
+    m_bench->folder.storeTotals("abc", "7");
     MessageBoxes boxes;
     m_window = open();
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Invalid data type for 'TotalRespostas'")});
@@ -409,62 +479,9 @@ void TestMainWindow::unreadableTotalsStillReachTitleScreen()
     QVERIFY(!element<QWidget>("btParar")->isVisible());
 
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
     confirm();
     QCOMPARE(panel(2), QStringLiteral("Total: 8 / 8"));
-}
-
-// Every question, the player finds the asked country's flag among the four
-// on the screen by looking at it, and clicks it: always right.
-void TestMainWindow::theAskedFlagOnScreenIsTheRightOne()
-{
-    m_window = open();
-    MessageBoxes boxes;
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    click(element<QToolButton>("btJogar"));
-    for (int q = 1; q <= 20; ++q) {
-        const int slot = slotOnScreen();
-        QVERIFY(slot >= 0);
-        const Banner bannerLabel = confirm();
-        QCOMPARE(bannerLabel.text, QStringLiteral("Resposta Certa"));
-        QCOMPARE(bannerLabel.color, Green);
-        QCOMPARE(panel(1), QStringLiteral("Jogo: %1 / %1").arg(q));
-    }
-    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo")});
-}
-
-// Looks at the window as painted for the flag of the country lbPais names and
-// clicks it where it shows. Returns its slot, or -1 when it is not on screen
-// exactly once.
-int TestMainWindow::slotOnScreen()
-{
-    const QString countryName = element<QLabel>("lbPais")->text();
-    int k = 0;
-    while (k < Catalogue::CountryCount && Catalogue::countryName(k) != countryName)
-        ++k;
-    QImage sought;
-    if (!m_img2->GetBitmap(k, sought))
-        return -1;
-    sought = sought.convertToFormat(QImage::Format_RGB32);
-    const QImage screen = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal scale = screen.devicePixelRatio();
-
-    int found = -1;
-    QRect place;
-    for (int s = 0; s < 4; ++s) {
-        auto *picture = element<PictureBox>(qPrintable(QStringLiteral("Image%1").arg(s + 1)));
-        const QRect r(picture->mapTo(m_window.get(), QPoint(0, 0)), picture->size());
-        const QRect px(QPoint(qRound(r.x() * scale), qRound(r.y() * scale)), sought.size());
-        if (screen.copy(px) != sought)
-            continue;
-        if (found >= 0)
-            return -1;
-        found = s;
-        place = r;
-    }
-    if (found >= 0)
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, place.center());
-    return found;
 }
 
 // The banner stays a real second; the player's clicks in it are dropped, then
@@ -475,6 +492,7 @@ void TestMainWindow::feedbackPauseDropsInputForARealSecond()
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
     const int chosenSlot = answer(true);
+    QVERIFY(chosenSlot >= 0);
 
     QElapsedTimer clock;
     clock.start();
@@ -483,12 +501,12 @@ void TestMainWindow::feedbackPauseDropsInputForARealSecond()
     QVERIFY(element<QWidget>("tRespostaF")->isVisible());
     const QString countryName = element<QLabel>("lbPais")->text();
 
-    answer(false);
+    QVERIFY(answer(false) >= 0);
     click(element<QToolButton>("ntOK"));
     click(element<QToolButton>("btParar"));
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(m_window, Qt::Key_Space);
     QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
-    QCOMPARE(element<FlagFrame>(qPrintable(QStringLiteral("Shape%1").arg(chosenSlot + 1)))->color(), Yellow);
+    QCOMPARE(m_bench->frameColor(chosenSlot), Yellow);
     QVERIFY(element<QWidget>("pJogo")->isVisible());
     QCOMPARE(element<QLabel>("lbPais")->text(), countryName);
 
@@ -500,7 +518,7 @@ void TestMainWindow::feedbackPauseDropsInputForARealSecond()
     QVERIFY(boxes.texts().isEmpty());
 
     // Input works again.
-    answer(false);
+    QVERIFY(answer(false) >= 0);
     QCOMPARE(m_window->game().counters().RespostasSessao(), 2);
 }
 
@@ -525,10 +543,10 @@ void TestMainWindow::wayOutDuringPauseIsHeld()
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
     for (int q = 0; q < answered; ++q) {
-        answer(false);
+        QVERIFY(answer(false) >= 0);
         confirm();
     }
-    answer(true);
+    QVERIFY(answer(true) >= 0);
 
     Writes writes(filePath());
     struct AtEnd
@@ -538,11 +556,11 @@ void TestMainWindow::wayOutDuringPauseIsHeld()
         bool game = false;
         QString countryName;
     } atEnd;
-    connect(m_window.get(), &TfrmP::endRequested, this, [&] {
+    connect(m_window, &TfrmP::endRequested, this, [&] {
         atEnd = {m_window->game().Pergunta(), element<QWidget>("tRespostaF")->isVisible(),
                  element<QWidget>("pJogo")->isVisible(), element<QLabel>("lbPais")->text()};
     });
-    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    QSignalSpy end(m_window, &TfrmP::endRequested);
     const QString countryName = element<QLabel>("lbPais")->text();
 
     click(element<QToolButton>("ntOK"));
@@ -579,9 +597,9 @@ void TestMainWindow::stopSignalDuringPauseSavesAtOnce()
     m_window = open(60 * 60 * 1000);
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
-    answer(true);
+    QVERIFY(answer(true) >= 0);
     Writes writes(filePath());
-    QSignalSpy end(m_window.get(), &TfrmP::endRequested);
+    QSignalSpy end(m_window, &TfrmP::endRequested);
     click(element<QToolButton>("ntOK"));
     QCOMPARE(m_window->state(), TfrmP::State::Paused);
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorbel Bandeiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "windowbench.h"
 #include "catalogue/flagimagelist.h"
 #include "catalogue/countries.h"
 #include "ui/flaglistmodel.h"
-#include "ui/accessibility.h"
 #include "look/fonts.h"
 #include "ui/uLista.h"
 
@@ -41,9 +41,9 @@ struct ListBench
     ListBench()
         : w(std::make_unique<TfrmLista>(img2, nullptr))
     {
-        Edit1 = w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
-        Sair = w->findChild<QPushButton *>(QStringLiteral("Sair"));
-        GL = w->findChild<QTableView *>(QStringLiteral("GL"));
+        Edit1 = findIn<QLineEdit>(w.get(), QStringLiteral("Edit1"));
+        Sair = findIn<QPushButton>(w.get(), QStringLiteral("Sair"));
+        GL = findIn<QTableView>(w.get(), QStringLiteral("GL"));
     }
 
     int rows() const { return GL->model()->rowCount(); }
@@ -238,22 +238,7 @@ void TestListWindow::everyRowDrawsItsOwnFlag()
         QCOMPARE(l.name(r), QStringLiteral("  ") + Catalogue::countryName(k));
         QVERIFY(!model->index(r, 0).data(Qt::DisplayRole).isValid());
     }
-
-    const QImage shot = l.GL->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int checked = 0;
-    for (int r = 0; r < l.rows(); ++r) {
-        const QRect cell = l.GL->visualRect(model->index(r, 0));
-        QRect flag(QPoint(0, 0), QSize(120, 80));
-        flag.moveCenter(cell.center());
-        if (!shot.rect().contains(flag))
-            continue;
-        const int k = model->index(r, 0).data(FlagListModel::CountryRole).toInt();
-        QImage want;
-        QVERIFY(l.img2.GetBitmap(k, want));
-        QCOMPARE(shot.copy(flag), want.convertToFormat(QImage::Format_RGB32));
-        ++checked;
-    }
-    QVERIFY(checked > 0);
+    QCOMPARE_GT(flagsShownInList(l.GL, l.img2), 0);
 }
 
 // Sair empties the box and brings every row back for the next opening; the
@@ -340,9 +325,9 @@ void TestListWindow::keepsItsPlaceBetweenOpenings()
 
 void TestListWindow::initTestCase()
 {
-    // As the program does before its first window: what the window's panels
-    // are, for screen readers.
-    WindowKit::installAccessibility();
+    // As the program does before its first window, what the window's panels
+    // are for screen readers included.
+    setUpLikeTheProgram();
 }
 
 // What a screen reader says: the search box has a name and sits in the
