@@ -249,6 +249,11 @@ void TotalsStore::LerTotais(Counters &counters)
 
 void TotalsStore::GravarTotais(Counters &counters)
 {
+    // A run that counted nothing since the last load or save leaves the file
+    // as it is, whatever it holds.
+    if (counters.RespostasTotal() == m_baseAnswers && counters.CertasTotal() == m_baseRight)
+        return;
+
     QLockFile lockFile(lockFileName());
     lock(lockFile);
 
@@ -260,7 +265,7 @@ void TotalsStore::GravarTotais(Counters &counters)
 
     // What the store holds now (another copy may have saved since we loaded)
     // plus this run's answers since then. A value that cannot be read now is
-    // replaced by this run's own total.
+    // replaced by this run's own total; its old line stays above as a comment.
     const Stored stored(*bytes);
     const Reading &r = stored.answers;
     const Reading &c = stored.rightAnswers;
@@ -271,7 +276,12 @@ void TotalsStore::GravarTotais(Counters &counters)
             ? add32(c.value, subtract32(counters.CertasTotal(), m_baseRight))
             : counters.CertasTotal();
 
-    write(stored.ini, answers, rightAnswers);
+    const auto hasText = [&](const char *name) {
+        const std::optional<QByteArrayView> text = stored.ini.value(name);
+        return text && !text->isEmpty();
+    };
+    write(stored.ini, answers, rightAnswers,
+          {!r.readBack() && hasText(AnswersValue), !c.readBack() && hasText(RightValue)});
 
     counters.setTotals(answers, rightAnswers);
     m_baseAnswers = answers;
@@ -282,11 +292,12 @@ void TotalsStore::GravarTotais(Counters &counters)
 // new file beside it, every write checked, synced, then renamed over the
 // store. Throws, with the store unchanged, when any step fails; QSaveFile
 // also refuses to replace a store that was made read-only.
-void TotalsStore::write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers) const
+void TotalsStore::write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers,
+                        const QList<bool> &keepOld) const
 {
     QSaveFile out(m_fileName);
     if (!out.open(QIODevice::WriteOnly)
-        || !ini.write(out, {toText(answers), toText(rightAnswers)}) || !noDisco(out)
+        || !ini.write(out, {toText(answers), toText(rightAnswers)}, keepOld) || !noDisco(out)
         || !out.commit())
         throw writeFailure(); // an uncommitted QSaveFile removes its new file
 }

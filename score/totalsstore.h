@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -40,7 +41,9 @@ public:
 
     // Saves what the store holds now plus this run's answers since LerTotais,
     // so two copies of the game running together both keep their answers.
-    // Every other line of the file is kept. On success the counters' totals
+    // Every other line of the file is kept, and so is the old line of a value
+    // that could not be read, as a comment above the new one. A run that
+    // counted nothing since then writes nothing. On success the counters' totals
     // become the written values. On failure (a lock held for more than about
     // two seconds, a write that falls short, a file that cannot be read) the
     // store's file is unchanged, and a later call counts nothing twice.
@@ -52,7 +55,8 @@ public:
 private:
     QString lockFileName() const;
     void lock(QLockFile &lockFile) const;
-    void write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers) const;
+    void write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers,
+               const QList<bool> &keepOld = {}) const;
 
     QString m_fileName;
     // The totals as LerTotais loaded them or GravarTotais last wrote them.

@@ -109,8 +109,8 @@ void TestTotalsStore::scoresFromTheStore_data()
     QTest::newRow("2147483647 + 1 wraps") << QByteArray("2147483647") << QByteArray("2147483647")
         << "C" << "Jogo: 1 / 1" << "Total: -2147483648 / -2147483648"
         << QByteArray("2147483648") << QByteArray("2147483648");
-    QTest::newRow("signed text loads, saved unsigned") << QByteArray("-1") << QByteArray("-2") << ""
-        << "Jogo: 0 / 0" << "Total: -2 / -1" << QByteArray("4294967295") << QByteArray("4294967294");
+    QTest::newRow("signed text loads, saved unsigned") << QByteArray("-1") << QByteArray("-3") << "C"
+        << "Jogo: 1 / 1" << "Total: -2 / 0" << QByteArray("0") << QByteArray("4294967294");
 }
 
 // A run as the main window drives it: create, load, clear the run counters,
