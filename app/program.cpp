@@ -19,8 +19,12 @@ Program::Program()
     // First of all, so a stop signal is never lost, even during start-up.
     m_stopSignals = std::make_unique<StopSignals>();
     connect(m_stopSignals.get(), &StopSignals::received, this, &Program::shutDown);
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager &) { shutDown(); });
+    // The session asks for a save both at a checkpoint and before it ends:
+    // the game saves and goes on; the end itself comes as the quit event.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+        if (m_frmP)
+            m_frmP->saveQuietly();
+    });
     // QCoreApplication::quit() (the platform's request to end) would close
     // every window and run their close handlers; it ends as a signal does.
     qApp->installEventFilter(this);

@@ -20,9 +20,10 @@ class StopSignals;
 //
 // Ways out: Sair and the main window's close box save the totals once and end
 // the event loop (QCoreApplication::exit, which closes no window, so nothing
-// saves twice). A stop signal (SIGTERM, SIGHUP, SIGINT), the session's end and
+// saves twice). A stop signal (SIGTERM, SIGHUP, SIGINT, SIGQUIT), the session's end and
 // an application-wide quit save once without asking anything and end always,
-// even when the save fails. A stop signal that comes while start-up still
+// even when the save fails. The session's request to save (a checkpoint, or
+// the step before it ends) saves and goes on. A stop signal that comes while start-up still
 // shows an error box closes that box and ends the program as soon as the main
 // window exists, after saving.
 class Program : public QObject

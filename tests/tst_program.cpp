@@ -11,9 +11,12 @@
 
 #include <QtGui/private/qguiapplication_p.h>
 
+#include <QThread>
+
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -73,9 +76,11 @@ private Q_SLOTS:
     void everyWayOutWritesOnceAndEnds();
     void failedWriteStillEnds_data();
     void failedWriteStillEnds();
+    void checkpointSavesAndGoesOn();
     void signalDuringStartUpErrorBoxEndsAfterSaving();
     void realProgramEndsOnSignals_data();
     void realProgramEndsOnSignals();
+    void realProgramEndsAfterAFloodOfSignals();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("Quorbel/Quorbel Bandeiras.conf")); }
@@ -147,8 +152,11 @@ void TestProgram::everyWayOutWritesOnceAndEnds_data()
     QTest::newRow("SIGTERM") << Action([](Program &) { ::raise(SIGTERM); });
     QTest::newRow("SIGHUP") << Action([](Program &) { ::raise(SIGHUP); });
     QTest::newRow("SIGINT") << Action([](Program &) { ::raise(SIGINT); });
+    QTest::newRow("SIGQUIT") << Action([](Program &) { ::raise(SIGQUIT); });
     QTest::newRow("session end") << Action([](Program &) {
+        // The session asks for a save, then ends the program with a quit.
         QGuiApplicationPrivate::instance()->commitData();
+        QCoreApplication::quit();
     });
     QTest::newRow("application quit") << Action([](Program &) { QCoreApplication::quit(); });
     QTest::newRow("SIGTERM during the feedback banner") << Action([](Program &p) {
@@ -184,7 +192,8 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
 
         QTimer::singleShot(0, &program, [&] { leave(program); });
         QCOMPARE(run(), 0);
-        QCOMPARE(writes.count(), 1);
+        const bool played = QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open");
+        QCOMPARE(writes.count(), played ? 1 : 0); // nothing counted, nothing written
         QCOMPARE(frmP.state(), TfrmP::State::Leaving);
         QCOMPARE(frmP.game().Pergunta(), 0); // left on the question it was on
         writesAtEnd = writes.count();
@@ -192,11 +201,11 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
         // Again after the end: a late close request or signal writes nothing.
         frmP.close();
         QTest::mouseClick(element<QToolButton>(frmP, QStringLiteral("btSair")), Qt::LeftButton);
-        QCOMPARE(writes.count(), 1);
+        QCOMPARE(writes.count(), writesAtEnd);
     }
     QVERIFY(boxes.texts().isEmpty());
-    QCOMPARE(writesAtEnd, 1);
     const bool played = QString::fromLatin1(QTest::currentDataTag()) != QLatin1String("SIGTERM with the list open");
+    QCOMPARE(writesAtEnd, played ? 1 : 0);
     QCOMPARE(value(filePath(), "TotalRespostas"), played ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
@@ -205,7 +214,9 @@ void TestProgram::failedWriteStillEnds_data()
     QTest::addColumn<Action>("leave");
     QTest::newRow("SIGTERM") << Action([](Program &) { ::raise(SIGTERM); });
     QTest::newRow("session end") << Action([](Program &) {
+        // The session asks for a save, then ends the program with a quit.
         QGuiApplicationPrivate::instance()->commitData();
+        QCoreApplication::quit();
     });
     QTest::newRow("application quit") << Action([](Program &) { QCoreApplication::quit(); });
 }
@@ -232,6 +243,41 @@ void TestProgram::failedWriteStillEnds()
     QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(frmP.state(), TfrmP::State::Leaving);
     QVERIFY(QFileInfo(filePath()).isDir());
+}
+
+// A session's checkpoint asks for a save without ending the session: the
+// answers so far are saved and the game goes on where it was, until the quit
+// that ends the session.
+void TestProgram::checkpointSavesAndGoesOn()
+{
+    MessageBoxes boxes;
+    Program program;
+    program.show();
+    TfrmP &frmP = program.frmP();
+    QVERIFY(QTest::qWaitForWindowExposed(&frmP));
+    click(element<QToolButton>(frmP, QStringLiteral("btJogar")));
+    click(element<PictureBox>(frmP, QStringLiteral("Image2")));
+
+    TfrmP::State afterCheckpoint = TfrmP::State::Leaving;
+    QString savedAtCheckpoint;
+    bool stillShown = false;
+    QTimer::singleShot(0, &program, [&] {
+        QGuiApplicationPrivate::instance()->commitData();
+        savedAtCheckpoint = value(filePath(), "TotalRespostas");
+        // The loop goes on: the quit is taken only after what is queued now.
+        QTimer::singleShot(0, &program, [&] {
+            afterCheckpoint = frmP.state();
+            stillShown = frmP.isVisible();
+            QCoreApplication::quit();
+        });
+    });
+    QCOMPARE(run(), 0);
+    QCOMPARE(savedAtCheckpoint, QStringLiteral("1"));
+    QVERIFY(afterCheckpoint != TfrmP::State::Leaving);
+    QVERIFY(stillShown);
+    QCOMPARE(frmP.state(), TfrmP::State::Leaving);
+    QCOMPARE(value(filePath(), "TotalRespostas"), QStringLiteral("1")); // nothing counted twice
+    QVERIFY(boxes.texts().isEmpty());
 }
 
 // A stop signal while start-up still shows the error box of a damaged store:
@@ -268,11 +314,12 @@ void TestProgram::signalDuringStartUpErrorBoxEndsAfterSaving()
     QCOMPARE(firstText, QStringLiteral("Invalid data type for 'TotalRespostas'"));
     QVERIFY(!closedByTest);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(writes.count(), 1);
     program.show();
     QCOMPARE(run(), 0);
     QVERIFY(!program.frmP().isVisible());
-    QCOMPARE(writes.count(), 1);
+    // Nothing was counted: the damaged value stays for the player to mend.
+    QCOMPARE(writes.count(), 0);
+    QCOMPARE(value(filePath(), "TotalRespostas"), QStringLiteral("abc"));
     QCOMPARE(value(filePath(), "TotalRespostasCertas"), QStringLiteral("7"));
 }
 
@@ -280,21 +327,20 @@ void TestProgram::realProgramEndsOnSignals_data()
 {
     QTest::addColumn<int>("signalNumber");
     QTest::addColumn<QString>("storeKind"); // the store: "" fine, "folder" unwritable, "abc" damaged
-    QTest::addColumn<int>("writes");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << QString() << 1;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << QString() << 1;
-    QTest::newRow("SIGINT") << int(SIGINT) << QString() << 1;
-    QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << QStringLiteral("folder") << 0;
-    QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << QStringLiteral("abc") << 1;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QString();
+    QTest::newRow("SIGHUP") << int(SIGHUP) << QString();
+    QTest::newRow("SIGINT") << int(SIGINT) << QString();
+    QTest::newRow("SIGQUIT") << int(SIGQUIT) << QString();
+    QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << QStringLiteral("folder");
+    QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << QStringLiteral("abc");
 }
 
-// The real program, as a logout or shutdown meets it: it writes the totals
-// (once) or says on standard error that it could not, and exits with 0.
+// The real program, as a logout or shutdown meets it before any answer: it
+// exits with 0 and leaves the store as it was, a damaged value included.
 void TestProgram::realProgramEndsOnSignals()
 {
     QFETCH(int, signalNumber);
     QFETCH(QString, storeKind);
-    QFETCH(int, writes);
     if (storeKind == QLatin1String("abc")) {
         QSettings s(filePath(), QSettings::IniFormat);
         s.setValue(QStringLiteral("TotalRespostas"), QStringLiteral("abc"));
@@ -321,15 +367,50 @@ void TestProgram::realProgramEndsOnSignals()
     QVERIFY(game.waitForFinished(30000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
-    QCOMPARE(seen.count() - before, writes);
+    QCOMPARE(seen.count() - before, 0);
     const QString errors = QString::fromUtf8(game.readAllStandardError());
-    if (writes == 0) {
-        QVERIFY2(errors.contains(QStringLiteral("Failed to set data for 'TotalRespostas'")), qPrintable(errors));
-        QVERIFY2(errors.contains(QStringLiteral("por gravar: 0 respostas desta sessão")), qPrintable(errors));
-    } else {
-        QVERIFY(!value(filePath(), "TotalRespostas").isEmpty());
-        QVERIFY(value(filePath(), "TotalRespostas") != QLatin1String("abc"));
+    QVERIFY2(!errors.contains(QStringLiteral("Failed")), qPrintable(errors));
+    if (storeKind == QLatin1String("abc"))
+        QCOMPARE(value(filePath(), "TotalRespostas"), QStringLiteral("abc"));
+    else if (storeKind.isEmpty())
+        QCOMPARE(value(filePath(), "TotalRespostas"), QStringLiteral("0"));
+}
+
+// Signals by the thousand while start-up waits for another copy's lock on the
+// store: they fill the signal pipe, yet the program neither hangs in its
+// signal handler nor misses the request to end.
+void TestProgram::realProgramEndsAfterAFloodOfSignals()
+{
+    const QString lockName = filePath() + QStringLiteral(".totais.lock");
+    QVERIFY(QDir().mkpath(QFileInfo(lockName).path()));
+    QLockFile otherCopy(lockName);
+    QVERIFY(otherCopy.tryLock(5000));
+    Writes lockLookedAt(lockName);
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(QUORBEL_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+    // It reads who holds the lock only while it waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(lockLookedAt.openings() > 0, 30000);
+
+    const pid_t pid = pid_t(game.processId());
+    for (int i = 0; i < 2000; ++i) {
+        if (::kill(pid, i % 2 ? SIGTERM : SIGHUP) != 0)
+            break;
+        QThread::usleep(20);
     }
+    otherCopy.unlock();
+
+    const bool finished = game.waitForFinished(30000);
+    if (!finished)
+        game.kill(); // hung in the signal handler: only SIGKILL ends it
+    QVERIFY(finished);
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
 }
 
 QUORBEL_TEST_MAIN(TestProgram)
