@@ -13,9 +13,30 @@
 #include <QApplication>
 #include <QSessionManager>
 
+#include <cstdlib>
+
+namespace {
+
+// The program that runs, for an ending that leaves through exit() without
+// returning to main(): Qt's X11 platform calls exit(1) when the connection to
+// the display breaks (the X server ends at a log-out without a session
+// manager, a forwarded connection drops).
+Program *running = nullptr;
+
+extern "C" void saveAtExit()
+{
+    if (running)
+        running->saveBeforeExit();
+}
+
+} // namespace
+
 Program::Program()
     : m_img2(qApp->devicePixelRatio())
 {
+    static const bool exitHandled = std::atexit(saveAtExit) == 0;
+    Q_UNUSED(exitHandled);
+    running = this;
     // First of all, so a stop signal is never lost, even during start-up.
     m_stopSignals = std::make_unique<StopSignals>();
     connect(m_stopSignals.get(), &StopSignals::received, this, &Program::shutDown);
@@ -50,7 +71,17 @@ Program::Program()
 
 Program::~Program()
 {
+    if (running == this)
+        running = nullptr;
     qApp->removeEventFilter(this);
+}
+
+// No event loop runs any more and the display may be gone: only the store is
+// written, as a stop signal would have it, and nothing is shown.
+void Program::saveBeforeExit()
+{
+    if (m_frmP)
+        m_frmP->saveQuietly();
 }
 
 void Program::shutDown()

@@ -4,6 +4,7 @@
 #include "testapplication.h"
 #include "messageboxes.h"
 #include "writes.h"
+#include "xserver.h"
 #include "app/program.h"
 #include "ui/picturebox.h"
 #include "ui/uLista.h"
@@ -13,6 +14,7 @@
 
 #include <QThread>
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void realProgramEndsOnSignals_data();
     void realProgramEndsOnSignals();
     void realProgramEndsAfterAFloodOfSignals();
+    void realProgramSavesWhenTheDisplayDies();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("Quorbel/Quorbel Bandeiras.conf")); }
@@ -411,6 +414,61 @@ void TestProgram::realProgramEndsAfterAFloodOfSignals()
     QVERIFY(finished);
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
+}
+
+// The screen as the server shows it once it has changed from `before` and
+// holds still; empty if it does not within the time.
+static QByteArray nextScreen(const XServer &x, const QByteArray &before)
+{
+    QByteArray last;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        const QByteArray now = x.pixels();
+        if (!now.isEmpty() && now != before && now == last)
+            return now;
+        last = now;
+        QTest::qWait(50);
+    }
+    return {};
+}
+
+// The real program on a real X server that is killed under it, as a log-out
+// without a session manager or a dropped forwarded connection does: Qt ends
+// the program through exit(), and the answer the player gave is saved.
+void TestProgram::realProgramSavesWhenTheDisplayDies()
+{
+    XServer x;
+    QVERIFY2(!x.display().isEmpty(), "Xvfb did not start");
+    Writes seen(filePath());
+    const QByteArray empty = x.pixels();
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(x.display()));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(QUORBEL_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+
+    // The title screen, then a question, then an answer: each one seen on the
+    // screen before the next key, so the program has taken the key.
+    const QByteArray title = nextScreen(x, empty);
+    QVERIFY2(!title.isEmpty(), game.readAllStandardError().constData());
+    QVERIFY(x.key(QStringLiteral("Return")));
+    const QByteArray question = nextScreen(x, title);
+    QVERIFY(!question.isEmpty());
+    QVERIFY(x.key(QStringLiteral("1")));
+    QVERIFY(!nextScreen(x, question).isEmpty());
+    const int before = seen.count();
+
+    x.kill();
+    const bool finished = game.waitForFinished(30000);
+    if (!finished)
+        game.kill();
+    QVERIFY(finished);
+    QCOMPARE(seen.count() - before, 1);
+    QCOMPARE(value(filePath(), "TotalRespostas"), QStringLiteral("1"));
 }
 
 QUORBEL_TEST_MAIN(TestProgram)
