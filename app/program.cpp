@@ -80,6 +80,7 @@ Program::~Program()
 // written, as a stop signal would have it, and nothing is shown.
 void Program::saveBeforeExit()
 {
+    m_store.waitAsLongAsALockCanLive();
     if (m_frmP)
         m_frmP->saveQuietly();
 }
@@ -87,6 +88,7 @@ void Program::saveBeforeExit()
 void Program::shutDown()
 {
     m_ending = true;
+    m_store.waitAsLongAsALockCanLive();
     if (m_frmP) {
         m_frmP->shutDown();
         return;

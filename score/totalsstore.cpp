@@ -188,7 +188,13 @@ TotalsStore::TotalsStore()
                          .path()
                  + QStringLiteral("/%1/%2.conf").arg(QLatin1StringView(Organization),
                                                       QLatin1StringView(Application)))
+    , m_lockWaitMs(LockWaitMs)
 {
+}
+
+void TotalsStore::waitAsLongAsALockCanLive()
+{
+    m_lockWaitMs = StaleLockMs + LockWaitMs;
 }
 
 QString TotalsStore::lockFileName() const
@@ -204,7 +210,7 @@ void TotalsStore::lock(QLockFile &lockFile) const
 {
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     lockFile.setStaleLockTime(StaleLockMs);
-    const QDeadlineTimer deadline(LockWaitMs);
+    const QDeadlineTimer deadline(m_lockWaitMs);
     for (;;) {
         if (lockFile.tryLock(0))
             return;
