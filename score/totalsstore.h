@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 class QLockFile;
+class QSaveFile;
 
 namespace Score {
 
@@ -62,6 +63,7 @@ public:
 private:
     QString lockFileName() const;
     void lock(QLockFile &lockFile) const;
+    bool keepOwner(QSaveFile &out) const;
     void write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers,
                const QList<bool> &keepOld = {}) const;
 

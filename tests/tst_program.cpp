@@ -32,6 +32,8 @@
 #include <csignal>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Action = std::function<void(Program &)>;
@@ -50,6 +52,12 @@ void click(QWidget *w)
 QString value(const QString &filePath, const char *name)
 {
     return QSettings(filePath, QSettings::IniFormat).value(QLatin1String(name)).toString();
+}
+
+bool isFifo(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 // Runs the event loop as main() does, until the program ends it; a program
@@ -336,6 +344,9 @@ void TestProgram::realProgramEndsOnSignals_data()
     QTest::newRow("SIGQUIT") << int(SIGQUIT) << QString();
     QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << QStringLiteral("folder");
     QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << QStringLiteral("abc");
+    // A FIFO never blocks start-up, nor takes a signal's end from it.
+    QTest::newRow("FIFO at the store") << int(SIGTERM) << QStringLiteral("fifo");
+    QTest::newRow("FIFO at the organisation's file") << int(SIGTERM) << QStringLiteral("organisation fifo");
 }
 
 // The real program, as a logout or shutdown meets it before any answer: it
@@ -347,6 +358,13 @@ void TestProgram::realProgramEndsOnSignals()
     if (storeKind == QLatin1String("abc")) {
         QSettings s(filePath(), QSettings::IniFormat);
         s.setValue(QStringLiteral("TotalRespostas"), QStringLiteral("abc"));
+    }
+    const QString fifo = storeKind == QLatin1String("fifo") ? filePath()
+            : storeKind == QLatin1String("organisation fifo") ? m_dir->filePath(QStringLiteral("Quorbel.conf"))
+                                                            : QString();
+    if (!fifo.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(filePath()).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     }
     Writes seen(filePath());
 
@@ -373,6 +391,8 @@ void TestProgram::realProgramEndsOnSignals()
     QCOMPARE(seen.count() - before, 0);
     const QString errors = QString::fromUtf8(game.readAllStandardError());
     QVERIFY2(!errors.contains(QStringLiteral("Failed")), qPrintable(errors));
+    if (!fifo.isEmpty())
+        QVERIFY(isFifo(fifo)); // left as it was
     if (storeKind == QLatin1String("abc"))
         QCOMPARE(value(filePath(), "TotalRespostas"), QStringLiteral("abc"));
     else if (storeKind.isEmpty())
