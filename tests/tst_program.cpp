@@ -92,6 +92,7 @@ private Q_SLOTS:
     void realProgramEndsOnSignals();
     void realProgramEndsAfterAFloodOfSignals();
     void realProgramSavesWhenTheDisplayDies();
+    void realProgramRunsThroughXOnAWaylandDesktop();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("Quorbel/Quorbel Bandeiras.conf")); }
@@ -489,6 +490,52 @@ void TestProgram::realProgramSavesWhenTheDisplayDies()
     QVERIFY(finished);
     QCOMPARE(seen.count() - before, 1);
     QCOMPARE(value(filePath(), "TotalRespostas"), QStringLiteral("1"));
+}
+
+// On a Wayland desktop that also has an X server (XWayland), the program
+// shows its windows through X, where the window manager keeps their size
+// fixed, rather than with the title bar Qt draws on Wayland, whose maximize
+// button some compositors answer by ending the connection. A headless weston
+// stands in for the desktop and Xvfb for XWayland.
+void TestProgram::realProgramRunsThroughXOnAWaylandDesktop()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString socket = QStringLiteral("wayland-quorbel");
+    QProcess weston;
+    QProcessEnvironment westonEnv = QProcessEnvironment::systemEnvironment();
+    westonEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    weston.setProcessEnvironment(westonEnv);
+    weston.start(QStringLiteral("weston"), {QStringLiteral("--backend=headless-backend.so"),
+                                           QStringLiteral("--socket=") + socket,
+                                           QStringLiteral("--idle-time=0")});
+    QVERIFY2(weston.waitForStarted(), "weston did not start");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime.filePath(socket)), 30000);
+
+    XServer x;
+    QVERIFY2(!x.display().isEmpty(), "Xvfb did not start");
+    const QByteArray empty = x.pixels();
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(x.display()));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(QUORBEL_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+
+    const bool shownThroughX = !nextScreen(x, empty).isEmpty();
+    QCOMPARE(::kill(pid_t(game.processId()), SIGTERM), 0);
+    QVERIFY(game.waitForFinished(30000));
+    weston.terminate();
+    weston.waitForFinished(30000);
+    QVERIFY2(shownThroughX, game.readAllStandardError().constData());
+    QCOMPARE(game.exitCode(), 0);
 }
 
 QUORBEL_TEST_MAIN(TestProgram)
