@@ -12,6 +12,7 @@ int main(int argc, char *argv[])
 {
     Application::setOrganizationName(QStringLiteral("Quorbel"));
     Application::setApplicationName(Texts::ApplicationTitle);
+    choosePlatform(argc, argv);
     Application app(argc, argv);
     integrateWithDesktop();
 

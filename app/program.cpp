@@ -13,14 +13,39 @@
 #include <QApplication>
 #include <QSessionManager>
 
+#include <cstdlib>
+
+namespace {
+
+// The program that runs, for an ending that leaves through exit() without
+// returning to main(): Qt's X11 platform calls exit(1) when the connection to
+// the display breaks (the X server ends at a log-out without a session
+// manager, a forwarded connection drops).
+Program *running = nullptr;
+
+extern "C" void saveAtExit()
+{
+    if (running)
+        running->saveBeforeExit();
+}
+
+} // namespace
+
 Program::Program()
     : m_img2(qApp->devicePixelRatio())
 {
+    static const bool exitHandled = std::atexit(saveAtExit) == 0;
+    Q_UNUSED(exitHandled);
+    running = this;
     // First of all, so a stop signal is never lost, even during start-up.
     m_stopSignals = std::make_unique<StopSignals>();
     connect(m_stopSignals.get(), &StopSignals::received, this, &Program::shutDown);
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager &) { shutDown(); });
+    // The session asks for a save both at a checkpoint and before it ends:
+    // the game saves and goes on; the end itself comes as the quit event.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+        if (m_frmP)
+            m_frmP->saveQuietly();
+    });
     // QCoreApplication::quit() (the platform's request to end) would close
     // every window and run their close handlers; it ends as a signal does.
     qApp->installEventFilter(this);
@@ -46,12 +71,24 @@ Program::Program()
 
 Program::~Program()
 {
+    if (running == this)
+        running = nullptr;
     qApp->removeEventFilter(this);
+}
+
+// No event loop runs any more and the display may be gone: only the store is
+// written, as a stop signal would have it, and nothing is shown.
+void Program::saveBeforeExit()
+{
+    m_store.waitAsLongAsALockCanLive();
+    if (m_frmP)
+        m_frmP->saveQuietly();
 }
 
 void Program::shutDown()
 {
     m_ending = true;
+    m_store.waitAsLongAsALockCanLive();
     if (m_frmP) {
         m_frmP->shutDown();
         return;

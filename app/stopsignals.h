@@ -7,8 +7,8 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM, SIGHUP and SIGINT into a Qt signal delivered on the event
-// loop, so a logout, a shutdown or Ctrl+C ends the game cleanly instead of
+// Turns SIGTERM, SIGHUP, SIGINT and SIGQUIT into a Qt signal delivered on the
+// event loop, so a logout, a shutdown or Ctrl+C ends the game cleanly instead of
 // killing it with the run's answers unsaved.
 class StopSignals : public QObject
 {

@@ -94,7 +94,7 @@ void IniGeneral::read()
                         vb = va + comment;
                     trim(t, va, vb);
                 }
-                m_lines[k] = {va, vb}; // the last line of a key wins
+                m_lines[k] = {lineStart, textEnd, va, vb}; // the last line of a key wins
             }
         }
         if (inGeneralSection) {
@@ -126,7 +126,8 @@ QByteArrayView IniGeneral::lineEnd() const
     return "\n";
 }
 
-bool IniGeneral::write(QIODevice &out, const QList<QByteArray> &newValues) const
+bool IniGeneral::write(QIODevice &out, const QList<QByteArray> &newValues,
+                       const QList<bool> &keepOld) const
 {
     Q_ASSERT(newValues.size() == m_keys.size());
     struct Replacement
@@ -140,6 +141,10 @@ bool IniGeneral::write(QIODevice &out, const QList<QByteArray> &newValues) const
     const QByteArrayView eol = lineEnd();
     for (qsizetype k = 0; k < m_keys.size(); ++k) {
         const Line &line = m_lines.at(k);
+        if (line.valueStart >= 0 && k < keepOld.size() && keepOld.at(k)) {
+            const QByteArray old = m_content.sliced(line.lineStart, line.textEnd - line.lineStart).toByteArray();
+            replacements.append({line.lineStart, line.lineStart, "; " + old + eol.toByteArray()});
+        }
         if (line.valueStart >= 0)
             replacements.append({line.valueStart, line.valueEnd, newValues.at(k)});
         else

@@ -37,12 +37,18 @@ public:
     // Writes the whole content to `out` with each key's value replaced by
     // the matching text of `newValues` (in the order of the keys). A key without a
     // line gets one at the end of [General], or in a new [General] at the top.
+    // Where `keepOld` is true for a key (in the order of the keys) that has a
+    // line, that line as it was is kept above it as a comment ("; " and the
+    // line), so a value that is replaced can still be read there.
     // Returns false as soon as a write falls short.
-    bool write(QIODevice &out, const QList<QByteArray> &newValues) const;
+    bool write(QIODevice &out, const QList<QByteArray> &newValues,
+               const QList<bool> &keepOld = {}) const;
 
 private:
     struct Line
     {
+        qsizetype lineStart = -1;
+        qsizetype textEnd = -1;   // before the line end
         qsizetype valueStart = -1; // -1: no line for this key
         qsizetype valueEnd = -1;
     };

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QThread>
@@ -21,6 +22,9 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +48,11 @@ constexpr int StaleLockMs = 5000;
 // A copy taking the lock writes who it is at once, so a lock file that names
 // no one for this long was left by a copy killed while taking it.
 constexpr int SilentLockMs = 250;
+// Larger than any store the game could have written: a file beyond this is an
+// error, not something to read into memory.
+constexpr qint64 MaxStoreBytes = 64 * 1024 * 1024;
+// A new copy of the store not written to for this long belongs to no live save.
+constexpr qint64 LeftoverCopyMs = 60 * 1000;
 
 enum class Failure { NoFailure, Missing, WrongType };
 
@@ -97,18 +106,59 @@ std::optional<qint32> fromText(QByteArrayView text)
 }
 
 // The store's bytes: empty when there is no file, nothing when there is one
-// that cannot be read whole (a folder, no permission, a read error).
+// that cannot be read whole (a folder, no permission, a read error), when the
+// path (after its links) is anything but a regular file (a FIFO would block,
+// a device never end), and when it is larger than any store could be.
 std::optional<QByteArray> readBytes(const QString &filePath)
 {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MaxStoreBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+#else
     QFile f(filePath);
     if (!f.exists())
         return QByteArray();
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+#endif
+    QByteArray bytes = f.read(MaxStoreBytes + 1); // a file that grew meanwhile is seen too
+    if (f.error() != QFileDevice::NoError || bytes.size() > MaxStoreBytes)
         return std::nullopt;
     return bytes;
+}
+
+// The program's own new copies of the store, left by a copy that was killed
+// before it put its copy in the store's place: QSaveFile names them after the
+// file, a dot and six letters. Only those older than any save could take are
+// removed (the caller holds the lock, so no live save is writing one).
+void removeLeftoverCopies(const QString &filePath)
+{
+    const QFileInfo store(filePath);
+    const QString target = store.isSymLink() ? store.symLinkTarget() : store.absoluteFilePath();
+    const QFileInfo targetInfo(target);
+    const QRegularExpression pattern(QStringLiteral("^%1\\.[A-Za-z]{6}$")
+                                     .arg(QRegularExpression::escape(targetInfo.fileName())));
+    QDir folder(targetInfo.absolutePath());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QFileInfoList entries = folder.entryInfoList({targetInfo.fileName() + QStringLiteral(".*")},
+                                                       QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isFile() || entry.isSymLink() || !pattern.match(entry.fileName()).hasMatch())
+            continue;
+        if (entry.lastModified().toUTC().msecsTo(now) > LeftoverCopyMs)
+            QFile::remove(entry.absoluteFilePath());
+    }
 }
 
 Reading read(const IniGeneral &ini, const char *name)
@@ -178,17 +228,25 @@ bool releaseSilentLock(QLockFile &lockFile, const QString &name)
 
 // The file QSettings gives the organisation and application, in the user's
 // settings folder as QSettings knows it (tests move it with setPath). Asked of
-// QSettings for the organisation alone: for the application's own file it
-// would read and parse the whole file first, however large, only to say
-// where it is.
+// QSettings for a file in the organisation's folder that no one keeps: a
+// QSettings object reads its files as it is made, and for the application's
+// file that would mean reading the whole store, however large, only to say
+// where it is, and for the organisation's own file (Quorbel.conf) hanging
+// start-up if that is a FIFO.
 TotalsStore::TotalsStore()
     : m_fileName(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                     QString::fromLatin1(Organization))
+                                     QStringLiteral("%1/%2.folder").arg(QLatin1StringView(Organization),
+                                                                        QLatin1StringView(Application)))
                                .fileName())
                          .path()
-                 + QStringLiteral("/%1/%2.conf").arg(QLatin1StringView(Organization),
-                                                      QLatin1StringView(Application)))
+                 + QStringLiteral("/%1.conf").arg(QLatin1StringView(Application)))
+    , m_lockWaitMs(LockWaitMs)
 {
+}
+
+void TotalsStore::waitAsLongAsALockCanLive()
+{
+    m_lockWaitMs = StaleLockMs + LockWaitMs;
 }
 
 QString TotalsStore::lockFileName() const
@@ -204,7 +262,7 @@ void TotalsStore::lock(QLockFile &lockFile) const
 {
     QDir().mkpath(QFileInfo(m_fileName).absolutePath());
     lockFile.setStaleLockTime(StaleLockMs);
-    const QDeadlineTimer deadline(LockWaitMs);
+    const QDeadlineTimer deadline(m_lockWaitMs);
     for (;;) {
         if (lockFile.tryLock(0))
             return;
@@ -249,6 +307,11 @@ void TotalsStore::LerTotais(Counters &counters)
 
 void TotalsStore::GravarTotais(Counters &counters)
 {
+    // A run that counted nothing since the last load or save leaves the file
+    // as it is, whatever it holds.
+    if (counters.RespostasTotal() == m_baseAnswers && counters.CertasTotal() == m_baseRight)
+        return;
+
     QLockFile lockFile(lockFileName());
     lock(lockFile);
 
@@ -260,7 +323,7 @@ void TotalsStore::GravarTotais(Counters &counters)
 
     // What the store holds now (another copy may have saved since we loaded)
     // plus this run's answers since then. A value that cannot be read now is
-    // replaced by this run's own total.
+    // replaced by this run's own total; its old line stays above as a comment.
     const Stored stored(*bytes);
     const Reading &r = stored.answers;
     const Reading &c = stored.rightAnswers;
@@ -271,7 +334,12 @@ void TotalsStore::GravarTotais(Counters &counters)
             ? add32(c.value, subtract32(counters.CertasTotal(), m_baseRight))
             : counters.CertasTotal();
 
-    write(stored.ini, answers, rightAnswers);
+    const auto hasText = [&](const char *name) {
+        const std::optional<QByteArrayView> text = stored.ini.value(name);
+        return text && !text->isEmpty();
+    };
+    write(stored.ini, answers, rightAnswers,
+          {!r.readBack() && hasText(AnswersValue), !c.readBack() && hasText(RightValue)});
 
     counters.setTotals(answers, rightAnswers);
     m_baseAnswers = answers;
@@ -282,13 +350,36 @@ void TotalsStore::GravarTotais(Counters &counters)
 // new file beside it, every write checked, synced, then renamed over the
 // store. Throws, with the store unchanged, when any step fails; QSaveFile
 // also refuses to replace a store that was made read-only.
-void TotalsStore::write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers) const
+void TotalsStore::write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers,
+                        const QList<bool> &keepOld) const
 {
+    removeLeftoverCopies(m_fileName);
     QSaveFile out(m_fileName);
     if (!out.open(QIODevice::WriteOnly)
-        || !ini.write(out, {toText(answers), toText(rightAnswers)}) || !noDisco(out)
-        || !out.commit())
+        || !ini.write(out, {toText(answers), toText(rightAnswers)}, keepOld) || !keepOwner(out)
+        || !noDisco(out) || !out.commit())
         throw writeFailure(); // an uncommitted QSaveFile removes its new file
+}
+
+// The new file belongs to whoever owned the one it replaces, so a run as
+// root on a user's folder leaves the user's file the user's. Where the owner
+// cannot be given (an ordinary user's run), the group is kept if it can be.
+bool TotalsStore::keepOwner(QSaveFile &out) const
+{
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+    if (::stat(QFile::encodeName(m_fileName).constData(), &status) != 0)
+        return true; // a new store: the running user's
+    if (!S_ISREG(status.st_mode))
+        return false; // never put a file in the place of anything else
+    if (::fchown(out.handle(), status.st_uid, status.st_gid) != 0
+        && ::fchown(out.handle(), uid_t(-1), status.st_gid) != 0) {
+        // neither: the new file is the running user's, as any new file is
+    }
+#else
+    Q_UNUSED(out);
+#endif
+    return true;
 }
 
 } // namespace Score

@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
 class QLockFile;
+class QSaveFile;
 
 namespace Score {
 
@@ -40,11 +42,20 @@ public:
 
     // Saves what the store holds now plus this run's answers since LerTotais,
     // so two copies of the game running together both keep their answers.
-    // Every other line of the file is kept. On success the counters' totals
+    // Every other line of the file is kept, and so is the old line of a value
+    // that could not be read, as a comment above the new one. A run that
+    // counted nothing since then writes nothing. On success the counters' totals
     // become the written values. On failure (a lock held for more than about
-    // two seconds, a write that falls short, a file that cannot be read) the
+    // two seconds, or see waitAsLongAsALockCanLive; a write that falls short, a file that cannot be read) the
     // store's file is unchanged, and a later call counts nothing twice.
     void GravarTotais(Counters &counters);
+
+    // From now on a save that meets another copy's lock waits as long as that
+    // lock can be live (past the age at which a lock counts as left over)
+    // instead of the player's short wait: for endings where nobody waits on
+    // the window (a stop signal, the session's end), when giving up would
+    // lose the run's answers.
+    void waitAsLongAsALockCanLive();
 
     // Path of the store's file.
     QString fileName() const { return m_fileName; }
@@ -52,9 +63,12 @@ public:
 private:
     QString lockFileName() const;
     void lock(QLockFile &lockFile) const;
-    void write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers) const;
+    bool keepOwner(QSaveFile &out) const;
+    void write(const IniGeneral &ini, qint32 answers, qint32 rightAnswers,
+               const QList<bool> &keepOld = {}) const;
 
     QString m_fileName;
+    int m_lockWaitMs;
     // The totals as LerTotais loaded them or GravarTotais last wrote them.
     qint32 m_baseAnswers = 0;
     qint32 m_baseRight = 0;

@@ -88,7 +88,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void unchangedExitStillWritesBoth();
+    void unreadableValueIsKept_data();
+    void unreadableValueIsKept();
     void savingAgainCountsNothingTwice();
     void refusedWriteLeavesTheFileUnchanged_data();
     void refusedWriteLeavesTheFileUnchanged();
@@ -116,22 +117,45 @@ void TestGravarTotais::cleanup()
     m_folder.reset();
 }
 
-// Both values are written even when nothing changed: the file is rewritten in
-// plain form, and made again if it went away during the run.
-void TestGravarTotais::unchangedExitStillWritesBoth()
+void TestGravarTotais::unreadableValueIsKept_data()
 {
-    m_folder->write("[General]\nTotalRespostas=010\nTotalRespostasCertas=007\n");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("digits with a space") << QByteArray("1 234");
+    QTest::newRow("plus sign") << QByteArray("+3");
+    QTest::newRow("hexadecimal") << QByteArray("0x10");
+    QTest::newRow("decimal point") << QByteArray("12.0");
+    QTest::newRow("2^64") << QByteArray("18446744073709551616");
+    QTest::newRow("leading zeros, readable") << QByteArray("010");
+}
+
+// A total someone damaged by hand is never lost to a save: a run that counted
+// nothing leaves the file as it is (and does not make it again if it went
+// away); a run that counted answers writes its own total and keeps the old
+// line above it as a comment, where it can be read and put back.
+void TestGravarTotais::unreadableValueIsKept()
+{
+    QFETCH(QByteArray, stored);
+    const QByteArray before = "[General]\nTotalRespostas=" + stored + "\nTotalRespostasCertas=7\n";
+    m_folder->write(before);
     TotalsStore store;
     Counters counters;
-    store.LerTotais(counters);
+    errorOf([&] { store.LerTotais(counters); });
     store.GravarTotais(counters);
-    QCOMPARE(m_folder->values().value("TotalRespostas"), QByteArray("10"));
-    QCOMPARE(m_folder->values().value("TotalRespostasCertas"), QByteArray("7"));
+    QCOMPARE(m_folder->content(), before);
+
+    answer(counters, QStringLiteral("C"));
+    store.GravarTotais(counters);
+    if (stored == "010") {
+        QCOMPARE(m_folder->content(), QByteArray("[General]\nTotalRespostas=11\nTotalRespostasCertas=8\n"));
+    } else {
+        QCOMPARE(m_folder->content(), "[General]\n; TotalRespostas=" + stored
+                 + "\nTotalRespostas=8\nTotalRespostasCertas=8\n");
+        QCOMPARE(QSettings(m_folder->filePath(), QSettings::IniFormat).value(QStringLiteral("TotalRespostas")).toInt(), 8);
+    }
 
     QVERIFY(QDir(m_folder->fileFolder()).removeRecursively());
     store.GravarTotais(counters);
-    QCOMPARE(m_folder->values().value("TotalRespostas"), QByteArray("10"));
-    QCOMPARE(m_folder->values().value("TotalRespostasCertas"), QByteArray("7"));
+    QVERIFY(!QFileInfo::exists(m_folder->filePath()));
 }
 
 // A retried exit, or a save without a load (start-up stopped at CriarTotais),
@@ -264,7 +288,7 @@ void TestGravarTotais::fileDamagedDuringTheRunIsRewritten()
 
     store.GravarTotais(counters);
     QCOMPARE(m_folder->content(),
-             QByteArray("[General]\nTotalRespostas=12\nNome=Ana\nTotalRespostasCertas=8\n"));
+             QByteArray("[General]\n; TotalRespostas=lixo\nTotalRespostas=12\nNome=Ana\nTotalRespostasCertas=8\n"));
     TotalsStore next;
     Counters readValue;
     next.LerTotais(readValue);

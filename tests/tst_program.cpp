@@ -6,6 +6,7 @@
 #include "testfolder.h"
 #include "windowbench.h"
 #include "writes.h"
+#include "xserver.h"
 #include "app/program.h"
 #include "ui/picturebox.h"
 #include "ui/uLista.h"
@@ -13,9 +14,13 @@
 
 #include <QtGui/private/qguiapplication_p.h>
 
+#include <QThread>
+
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -27,6 +32,8 @@
 #include <csignal>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Action = std::function<void(Program &)>;
@@ -36,7 +43,15 @@ enum class Store {
     Fine,
     Unwritable, // taken by a folder once the program has started
     Damaged,    // a total that is no number, reported at start-up
+    Fifo,             // a FIFO where the store's file should be
+    OrganisationFifo, // a FIFO at the organisation's file beside the store's folder
 };
+
+bool isFifo(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
 
 // Runs the event loop as main() does, until the program ends it; a program
 // that never ends fails the test instead of hanging it.
@@ -64,9 +79,13 @@ private Q_SLOTS:
     void everyWayOutWritesOnceAndEnds();
     void failedWriteStillEnds_data();
     void failedWriteStillEnds();
+    void checkpointSavesAndGoesOn();
     void signalDuringStartUpErrorBoxEndsAfterSaving();
     void realProgramEndsOnSignals_data();
     void realProgramEndsOnSignals();
+    void realProgramEndsAfterAFloodOfSignals();
+    void realProgramSavesWhenTheDisplayDies();
+    void realProgramRunsThroughXOnAWaylandDesktop();
 
 private:
     QString filePath() const { return m_folder->filePath(); }
@@ -138,8 +157,11 @@ void TestProgram::everyWayOutWritesOnceAndEnds_data()
     QTest::newRow("SIGTERM") << true << Action([](Program &) { ::raise(SIGTERM); });
     QTest::newRow("SIGHUP") << true << Action([](Program &) { ::raise(SIGHUP); });
     QTest::newRow("SIGINT") << true << Action([](Program &) { ::raise(SIGINT); });
+    QTest::newRow("SIGQUIT") << true << Action([](Program &) { ::raise(SIGQUIT); });
     QTest::newRow("session end") << true << Action([](Program &) {
+        // The session asks for a save, then ends the program with a quit.
         QGuiApplicationPrivate::instance()->commitData();
+        QCoreApplication::quit();
     });
     QTest::newRow("application quit") << true << Action([](Program &) { QCoreApplication::quit(); });
     QTest::newRow("SIGTERM during the feedback banner") << true << Action([](Program &p) {
@@ -176,7 +198,7 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
 
         QTimer::singleShot(0, &program, [&] { leave(program); });
         QCOMPARE(run(), 0);
-        QCOMPARE(writes.count(), 1);
+        QCOMPARE(writes.count(), answers ? 1 : 0); // nothing counted, nothing written
         QCOMPARE(frmP.state(), TfrmP::State::Leaving);
         QCOMPARE(frmP.game().Pergunta(), 0); // left on the question it was on
         writesAtEnd = writes.count();
@@ -184,10 +206,10 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
         // Again after the end: a late close request or signal writes nothing.
         frmP.close();
         QTest::mouseClick(findIn<QToolButton>(&frmP, QStringLiteral("btSair")), Qt::LeftButton);
-        QCOMPARE(writes.count(), 1);
+        QCOMPARE(writes.count(), writesAtEnd);
     }
     QVERIFY(boxes.texts().isEmpty());
-    QCOMPARE(writesAtEnd, 1);
+    QCOMPARE(writesAtEnd, answers ? 1 : 0);
     QCOMPARE(m_folder->totals().first, answers ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
@@ -196,7 +218,9 @@ void TestProgram::failedWriteStillEnds_data()
     QTest::addColumn<Action>("leave");
     QTest::newRow("SIGTERM") << Action([](Program &) { ::raise(SIGTERM); });
     QTest::newRow("session end") << Action([](Program &) {
+        // The session asks for a save, then ends the program with a quit.
         QGuiApplicationPrivate::instance()->commitData();
+        QCoreApplication::quit();
     });
     QTest::newRow("application quit") << Action([](Program &) { QCoreApplication::quit(); });
 }
@@ -223,6 +247,41 @@ void TestProgram::failedWriteStillEnds()
     QVERIFY(boxes.texts().isEmpty());
     QCOMPARE(frmP.state(), TfrmP::State::Leaving);
     QVERIFY(QFileInfo(filePath()).isDir());
+}
+
+// A session's checkpoint asks for a save without ending the session: the
+// answers so far are saved and the game goes on where it was, until the quit
+// that ends the session.
+void TestProgram::checkpointSavesAndGoesOn()
+{
+    MessageBoxes boxes;
+    Program program;
+    program.show();
+    TfrmP &frmP = program.frmP();
+    QVERIFY(QTest::qWaitForWindowExposed(&frmP));
+    click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
+    click(findIn<PictureBox>(&frmP, QStringLiteral("Image2")));
+
+    TfrmP::State afterCheckpoint = TfrmP::State::Leaving;
+    QString savedAtCheckpoint;
+    bool stillShown = false;
+    QTimer::singleShot(0, &program, [&] {
+        QGuiApplicationPrivate::instance()->commitData();
+        savedAtCheckpoint = m_folder->totals().first;
+        // The loop goes on: the quit is taken only after what is queued now.
+        QTimer::singleShot(0, &program, [&] {
+            afterCheckpoint = frmP.state();
+            stillShown = frmP.isVisible();
+            QCoreApplication::quit();
+        });
+    });
+    QCOMPARE(run(), 0);
+    QCOMPARE(savedAtCheckpoint, QStringLiteral("1"));
+    QVERIFY(afterCheckpoint != TfrmP::State::Leaving);
+    QVERIFY(stillShown);
+    QCOMPARE(frmP.state(), TfrmP::State::Leaving);
+    QCOMPARE(m_folder->totals().first, QStringLiteral("1")); // nothing counted twice
+    QVERIFY(boxes.texts().isEmpty());
 }
 
 // A stop signal while start-up still shows the error box of a damaged store:
@@ -255,35 +314,44 @@ void TestProgram::signalDuringStartUpErrorBoxEndsAfterSaving()
     QCOMPARE(firstText, QStringLiteral("Invalid data type for 'TotalRespostas'"));
     QVERIFY(!closedByTest);
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(writes.count(), 1);
     program.show();
     QCOMPARE(run(), 0);
     QVERIFY(!program.frmP().isVisible());
-    QCOMPARE(writes.count(), 1);
-    QCOMPARE(m_folder->totals().second, QStringLiteral("7"));
+    // Nothing was counted: the damaged value stays for the player to mend.
+    QCOMPARE(writes.count(), 0);
+    QCOMPARE(m_folder->totals(), qMakePair(QStringLiteral("abc"), QStringLiteral("7")));
 }
 
 void TestProgram::realProgramEndsOnSignals_data()
 {
     QTest::addColumn<int>("signalNumber");
     QTest::addColumn<Store>("store");
-    QTest::addColumn<int>("writes");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << Store::Fine << 1;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << Store::Fine << 1;
-    QTest::newRow("SIGINT") << int(SIGINT) << Store::Fine << 1;
-    QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << Store::Unwritable << 0;
-    QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << Store::Damaged << 1;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << Store::Fine;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << Store::Fine;
+    QTest::newRow("SIGINT") << int(SIGINT) << Store::Fine;
+    QTest::newRow("SIGQUIT") << int(SIGQUIT) << Store::Fine;
+    QTest::newRow("SIGTERM, store unwritable") << int(SIGTERM) << Store::Unwritable;
+    QTest::newRow("SIGTERM during the start-up error box") << int(SIGTERM) << Store::Damaged;
+    // A FIFO never blocks start-up, nor takes a signal's end from it.
+    QTest::newRow("FIFO at the store") << int(SIGTERM) << Store::Fifo;
+    QTest::newRow("FIFO at the organisation's file") << int(SIGTERM) << Store::OrganisationFifo;
 }
 
-// The real program, as a logout or shutdown meets it: it writes the totals
-// (once) or says on standard error that it could not, and exits with 0.
+// The real program, as a logout or shutdown meets it before any answer: it
+// exits with 0 and leaves the store as it was, a damaged value included.
 void TestProgram::realProgramEndsOnSignals()
 {
     QFETCH(int, signalNumber);
     QFETCH(Store, store);
-    QFETCH(int, writes);
     if (store == Store::Damaged)
         m_folder->write("[General]\nTotalRespostas=abc\n");
+    const QString fifo = store == Store::Fifo ? filePath()
+            : store == Store::OrganisationFifo ? m_folder->path() + QStringLiteral("/Quorbel.conf")
+                                               : QString();
+    if (!fifo.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(filePath()).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    }
     Writes seen(filePath());
 
     QProcess game;
@@ -306,15 +374,153 @@ void TestProgram::realProgramEndsOnSignals()
     QVERIFY(game.waitForFinished(30000));
     QCOMPARE(game.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.exitCode(), 0);
-    QCOMPARE(seen.count() - before, writes);
+    QCOMPARE(seen.count() - before, 0);
     const QString errors = QString::fromUtf8(game.readAllStandardError());
-    if (writes == 0) {
-        QVERIFY2(errors.contains(QStringLiteral("Failed to set data for 'TotalRespostas'")), qPrintable(errors));
-        QVERIFY2(errors.contains(QStringLiteral("por gravar: 0 respostas desta sessão")), qPrintable(errors));
-    } else {
-        QVERIFY(!m_folder->totals().first.isEmpty());
-        QVERIFY(m_folder->totals().first != QLatin1String("abc"));
+    QVERIFY2(!errors.contains(QStringLiteral("Failed")), qPrintable(errors));
+    if (!fifo.isEmpty())
+        QVERIFY(isFifo(fifo)); // left as it was
+    if (store == Store::Damaged)
+        QCOMPARE(m_folder->totals().first, QStringLiteral("abc"));
+    else if (store == Store::Fine)
+        QCOMPARE(m_folder->totals().first, QStringLiteral("0"));
+}
+
+// Signals by the thousand while start-up waits for another copy's lock on the
+// store: they fill the signal pipe, yet the program neither hangs in its
+// signal handler nor misses the request to end.
+void TestProgram::realProgramEndsAfterAFloodOfSignals()
+{
+    const QString lockName = filePath() + QStringLiteral(".totais.lock");
+    QVERIFY(QDir().mkpath(QFileInfo(lockName).path()));
+    QLockFile otherCopy(lockName);
+    QVERIFY(otherCopy.tryLock(5000));
+    Writes lockLookedAt(lockName);
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(QUORBEL_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+    // It reads who holds the lock only while it waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(lockLookedAt.openings() > 0, 30000);
+
+    const pid_t pid = pid_t(game.processId());
+    for (int i = 0; i < 2000; ++i) {
+        if (::kill(pid, i % 2 ? SIGTERM : SIGHUP) != 0)
+            break;
+        QThread::usleep(20);
     }
+    otherCopy.unlock();
+
+    const bool finished = game.waitForFinished(30000);
+    if (!finished)
+        game.kill(); // hung in the signal handler: only SIGKILL ends it
+    QVERIFY(finished);
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+}
+
+// The screen as the server shows it once it has changed from `before` and
+// holds still; empty if it does not within the time.
+static QByteArray nextScreen(const XServer &x, const QByteArray &before)
+{
+    QByteArray last;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        const QByteArray now = x.pixels();
+        if (!now.isEmpty() && now != before && now == last)
+            return now;
+        last = now;
+        QTest::qWait(50);
+    }
+    return {};
+}
+
+// The real program on a real X server that is killed under it, as a log-out
+// without a session manager or a dropped forwarded connection does: Qt ends
+// the program through exit(), and the answer the player gave is saved.
+void TestProgram::realProgramSavesWhenTheDisplayDies()
+{
+    XServer x;
+    QVERIFY2(!x.display().isEmpty(), "Xvfb did not start");
+    Writes seen(filePath());
+    const QByteArray empty = x.pixels();
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(x.display()));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(QUORBEL_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+
+    // The title screen, then a question, then an answer: each one seen on the
+    // screen before the next key, so the program has taken the key.
+    const QByteArray title = nextScreen(x, empty);
+    QVERIFY2(!title.isEmpty(), game.readAllStandardError().constData());
+    QVERIFY(x.key(QStringLiteral("Return")));
+    const QByteArray question = nextScreen(x, title);
+    QVERIFY(!question.isEmpty());
+    QVERIFY(x.key(QStringLiteral("1")));
+    QVERIFY(!nextScreen(x, question).isEmpty());
+    const int before = seen.count();
+
+    x.kill();
+    const bool finished = game.waitForFinished(30000);
+    if (!finished)
+        game.kill();
+    QVERIFY(finished);
+    QCOMPARE(seen.count() - before, 1);
+    QCOMPARE(m_folder->totals().first, QStringLiteral("1"));
+}
+
+// On a Wayland desktop that also has an X server (XWayland), the program
+// shows its windows through X, where the window manager keeps their size
+// fixed, rather than with the title bar Qt draws on Wayland, whose maximize
+// button some compositors answer by ending the connection. A headless weston
+// stands in for the desktop and Xvfb for XWayland.
+void TestProgram::realProgramRunsThroughXOnAWaylandDesktop()
+{
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString socket = QStringLiteral("wayland-quorbel");
+    QProcess weston;
+    QProcessEnvironment westonEnv = QProcessEnvironment::systemEnvironment();
+    westonEnv.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    weston.setProcessEnvironment(westonEnv);
+    weston.start(QStringLiteral("weston"), {QStringLiteral("--backend=headless-backend.so"),
+                                           QStringLiteral("--socket=") + socket,
+                                           QStringLiteral("--idle-time=0")});
+    QVERIFY2(weston.waitForStarted(), "weston did not start");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime.filePath(socket)), 30000);
+
+    XServer x;
+    QVERIFY2(!x.display().isEmpty(), "Xvfb did not start");
+    const QByteArray empty = x.pixels();
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(x.display()));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(QUORBEL_PROGRAM), {});
+    QVERIFY(game.waitForStarted());
+
+    const bool shownThroughX = !nextScreen(x, empty).isEmpty();
+    QCOMPARE(::kill(pid_t(game.processId()), SIGTERM), 0);
+    QVERIFY(game.waitForFinished(30000));
+    weston.terminate();
+    weston.waitForFinished(30000);
+    QVERIFY2(shownThroughX, game.readAllStandardError().constData());
+    QCOMPARE(game.exitCode(), 0);
 }
 
 QUORBEL_TEST_MAIN(TestProgram)

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void leftoverLockDoesNotBlock_data();
     void leftoverLockDoesNotBlock();
     void liveLockIsWaitedForBriefly();
+    void endingWithoutThePlayerWaitsForALiveLock();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -124,6 +125,31 @@ void TestTotalsLock::liveLockIsWaitedForBriefly()
     release.join();
     QCOMPARE(error, QStringLiteral("(no error)"));
     QCOMPARE(m_folder->values().value("TotalRespostas"), QByteArray("11"));
+}
+
+// Ending without the player (a stop signal, the session's end), a save waits
+// out another copy that holds the lock as long as a live one can: here one
+// stuck for 3 s in a slow disk's sync.
+void TestTotalsLock::endingWithoutThePlayerWaitsForALiveLock()
+{
+    m_folder->write("[General]\nTotalRespostas=10\nTotalRespostasCertas=7\n");
+    TotalsStore store;
+    Counters counters;
+    store.LerTotais(counters);
+    answer(counters, QStringLiteral("CE"));
+    store.waitAsLongAsALockCanLive();
+
+    QLockFile otherCopy(m_folder->lockFile());
+    QVERIFY(otherCopy.tryLock(0));
+    std::thread slowSync([&otherCopy] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        otherCopy.unlock();
+    });
+    const QString error = errorOf([&] { store.GravarTotais(counters); });
+    slowSync.join();
+    QCOMPARE(error, QStringLiteral("(no error)"));
+    QCOMPARE(m_folder->values().value("TotalRespostas"), QByteArray("12"));
+    QCOMPARE(m_folder->values().value("TotalRespostasCertas"), QByteArray("8"));
 }
 
 QTEST_GUILESS_MAIN(TestTotalsLock)

@@ -104,8 +104,8 @@ void TestTotalsStore::scoresFromTheStore_data()
         << QByteArray("0") << QByteArray("0");
     QTest::newRow("2147483647 + 1 saved unsigned") << QByteArray("2147483647") << QByteArray("2147483647")
         << "C" << QByteArray("2147483648") << QByteArray("2147483648");
-    QTest::newRow("signed text loads, saved unsigned") << QByteArray("-1") << QByteArray("-2") << ""
-        << QByteArray("4294967295") << QByteArray("4294967294");
+    QTest::newRow("signed text loads, saved unsigned") << QByteArray("-1") << QByteArray("-3") << "C"
+        << QByteArray("0") << QByteArray("4294967294");
 }
 
 // A run as the main window drives it: create, load, clear the run counters,

@@ -435,6 +435,14 @@ void TfrmP::shutDown()
         return;
     m_pause.stop();
     qApp->removeEventFilter(this);
+    saveQuietly();
+    leave();
+}
+
+void TfrmP::saveQuietly()
+{
+    if (m_state == State::Leaving)
+        return;
     try {
         GravarTotais();
     } catch (const std::exception &error) {
@@ -445,7 +453,6 @@ void TfrmP::shutDown()
                      int(p.CertasSessao()));
         std::fflush(stderr);
     }
-    leave();
 }
 
 void TfrmP::leave()

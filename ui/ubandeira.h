@@ -72,6 +72,12 @@ public:
     // more once the window is leaving.
     void shutDown();
 
+    // Saves the totals now and stays, without any dialog: for a session's
+    // checkpoint, and for an ending that no longer runs the event loop. A
+    // failed save goes to standard error as in shutDown. Does nothing once the
+    // window is leaving.
+    void saveQuietly();
+
 Q_SIGNALS:
     // The program should end now: the totals are saved (or, after shutDown,
     // the failure is reported). Sent once.
