@@ -42,6 +42,8 @@ private Q_SLOTS:
     void keysThatDoNothing();
     void keysDroppedDuringThePause();
     void heldKeyCountsOnce();
+    void heldKeyPairsCountOnce();
+    void heldKeyThroughThePauseCountsOnce();
 
 private:
     void open(int pauseMs);
@@ -81,6 +83,10 @@ void TestKeyboard::open(int pauseMs)
 
 void TestKeyboard::pressKey(Qt::Key key, Qt::KeyboardModifiers mods)
 {
+    // Window-system times are in milliseconds, and a press with the time of
+    // the release before it is a key held down: a person's presses are
+    // further apart than that.
+    QTest::qSleep(1);
     QTest::keyClick(m_window->windowHandle(), key, mods);
 }
 
@@ -206,6 +212,51 @@ void TestKeyboard::heldKeyCountsOnce()
     }
     QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
     QCOMPARE(flagFrame(1), Yellow);
+}
+
+// X sends a held key as release/press pairs with one timestamp, which Qt
+// does not always mark as repeats: those count once, a later press again.
+void TestKeyboard::heldKeyPairsCountOnce()
+{
+    open(0);
+    pressKey(Qt::Key_Return);
+    const auto send = [this](QEvent::Type type, quint64 time) {
+        QKeyEvent key(type, Qt::Key_2, Qt::NoModifier, 0, 0, 0, QStringLiteral("2"));
+        key.setTimestamp(time);
+        QApplication::sendEvent(m_window.get(), &key);
+    };
+    send(QEvent::KeyPress, 1000);
+    for (quint64 t = 1500; t < 3000; t += 33) {
+        send(QEvent::KeyRelease, t);
+        send(QEvent::KeyPress, t);
+    }
+    send(QEvent::KeyRelease, 3000);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
+
+    send(QEvent::KeyPress, 3120); // pressed again
+    send(QEvent::KeyRelease, 3200);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 2);
+}
+
+// A key held through the banner's pause: the release that comes during the
+// pause pairs with the press that comes after it, on the next question.
+void TestKeyboard::heldKeyThroughThePauseCountsOnce()
+{
+    open(100);
+    pressKey(Qt::Key_Return);
+    const auto send = [this](QEvent::Type type, quint64 time) {
+        QKeyEvent key(type, Qt::Key_2, Qt::NoModifier, 0, 0, 0, QStringLiteral("2"));
+        key.setTimestamp(time);
+        QApplication::sendEvent(m_window.get(), &key);
+    };
+    send(QEvent::KeyPress, 1000);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(m_window->state(), TfrmP::State::Paused);
+    send(QEvent::KeyRelease, 1500);
+    QTRY_COMPARE(m_window->state(), TfrmP::State::Normal);
+    QCOMPARE(m_window->game().Pergunta(), 1);
+    send(QEvent::KeyPress, 1500);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -333,6 +333,8 @@ bool TfrmP::eventFilter(QObject *watched, QEvent *event)
         || !watched->isWidgetType())
         return false;
     auto *target = static_cast<QWidget *>(watched);
+    if (target->window() == this && event->type() == QEvent::KeyRelease)
+        noteRelease(static_cast<QKeyEvent *>(event));
     // Sair is let through so that it can be held.
     return target->window() == this && target != btSair;
 }
@@ -360,7 +362,7 @@ void TfrmP::keyPressEvent(QKeyEvent *event)
 {
     // A key held down is one press, not a stream of answers; with Ctrl, Alt
     // or Meta it is meant for something else.
-    const bool plain = !event->isAutoRepeat()
+    const bool plain = !isHeldKey(event)
             && (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0;
     const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
             || event->key() == Qt::Key_Space;
@@ -376,6 +378,28 @@ void TfrmP::keyPressEvent(QKeyEvent *event)
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+void TfrmP::keyReleaseEvent(QKeyEvent *event)
+{
+    noteRelease(event);
+    QWidget::keyReleaseEvent(event);
+}
+
+// X sends a key held down as release/press pairs that carry one timestamp,
+// and Qt marks the press as a repeat only when the pair is already queued
+// together; a real second press always comes later than the release.
+bool TfrmP::isHeldKey(const QKeyEvent *event) const
+{
+    return event->isAutoRepeat()
+        || (event->timestamp() != 0 && event->key() == m_releasedKey
+            && event->timestamp() == m_releaseTime);
+}
+
+void TfrmP::noteRelease(const QKeyEvent *event)
+{
+    m_releasedKey = event->key();
+    m_releaseTime = event->timestamp();
 }
 
 // Saves, then ends. When the store refuses, the error report shows why and

@@ -95,6 +95,7 @@ protected:
     // choose a flag as a click does; Return, Enter and Space press OK on a
     // question and Jogar on the title screen.
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     enum class PendingExit { NoExit, Quit, Close };
@@ -108,6 +109,9 @@ private:
     void GravarTotais();
     void showMessage(const QString &text);
     bool acceptsPlayer() const { return m_state == State::Normal; }
+
+    bool isHeldKey(const QKeyEvent *event) const;
+    void noteRelease(const QKeyEvent *event);
 
     void startPause(bool right);
     void endPause();
@@ -128,6 +132,10 @@ private:
     PendingExit m_pendingExit = PendingExit::NoExit;
     QTimer m_pause;
     TfrmLista *m_frmLista = nullptr; // none until first wanted
+    // The last key released in this window and the window system's time of it:
+    // a press of that key with the same time is the key held down.
+    int m_releasedKey = 0;
+    quint64 m_releaseTime = 0;
 
     QWidget *pTopo = nullptr;
     QToolButton *btJogar = nullptr;
