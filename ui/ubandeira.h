@@ -91,9 +91,13 @@ public Q_SLOTS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Keys for the whole window, since nothing in it takes the focus: 1 to 4
-    // choose a flag as a click does; Return, Enter and Space press OK on a
-    // question and Jogar on the title screen.
+    // Keys for the whole window. The flags and the tool bar take the focus by
+    // Tab only, for screen readers; each question starts on flag 1. 1 to 4
+    // choose a flag as a click does and move the focus to it; the arrow keys
+    // move it between the flags without choosing; Space chooses the focused
+    // flag; Return and Enter press a focused tool-bar button, else OK on a
+    // question and Jogar on the title screen (as Space does where no flag
+    // has the focus).
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
@@ -107,7 +111,9 @@ private:
     void CriarTotais();
     void LerTotais();
     void GravarTotais();
-    void showMessage(const QString &text);
+    // spoken, when given, is what a screen reader reads instead of text.
+    void showMessage(const QString &text, const QString &spoken = {});
+    int focusedOption() const; // the flag slot with the focus, or -1
     bool acceptsPlayer() const { return m_state == State::Normal; }
 
     bool isHeldKey(const QKeyEvent *event) const;
