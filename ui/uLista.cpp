@@ -97,6 +97,8 @@ void TfrmLista::createGrid()
     GL->setSelectionMode(QAbstractItemView::ExtendedSelection);
     GL->setSelectionBehavior(QAbstractItemView::SelectItems);
     GL->setMouseTracking(false);
+    // Tab leaves the table for the search box rather than walking its cells.
+    GL->setTabKeyNavigation(false);
 }
 
 // Fills the grid once: the sorted rows, the borrowed pictures for column 0 and
@@ -109,6 +111,7 @@ void TfrmLista::FormCreate()
     GL->setItemDelegateForColumn(0, new FlagDelegate(m_img2, GL));
     GL->setColumnWidth(0, FlagColumnWidth);
     GL->setColumnWidth(1, NameColumnWidth);
+    describeRows();
 }
 
 // The list changed under the player's eyes: show it from its top again.
@@ -116,6 +119,17 @@ void TfrmLista::Edit1Change()
 {
     m_model->narrowDown(Edit1->text());
     GL->scrollToTop();
+    describeRows();
+}
+
+// The search box tells screen readers how many countries are listed, and the
+// first row is the current one (not selected, so nothing shows it), so Tab
+// into the table reads a row.
+void TfrmLista::describeRows()
+{
+    GL->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    const int rows = m_model->rowCount();
+    Edit1->setAccessibleDescription(rows == 1 ? Texts::ListedOne : Texts::ListedMany.arg(rows));
 }
 
 void TfrmLista::SairClick()

@@ -47,6 +47,7 @@ private:
     void createPanel();
     void createGrid();
     void FormCreate();
+    void describeRows();
 
     const Catalogue::FlagImageList &m_img2;
     FlagListModel *m_model = nullptr;
