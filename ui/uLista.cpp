@@ -99,6 +99,7 @@ void TfrmLista::createGrid()
     GL->setMouseTracking(false);
     // Tab leaves the table for the search box rather than walking its cells.
     GL->setTabKeyNavigation(false);
+    GL->installEventFilter(this);
 }
 
 // Fills the grid once: the sorted rows, the borrowed pictures for column 0 and
@@ -145,6 +146,25 @@ void TfrmLista::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// A table that takes the focus tells screen readers about itself but not its
+// current cell, which it reports only when the current cell changes: so,
+// once the table's focus is reported, the current cell is set again, and
+// its row is read.
+bool TfrmLista::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GL && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason) {
+        QMetaObject::invokeMethod(this, [this] {
+            const QModelIndex current = GL->currentIndex();
+            if (!GL->hasFocus() || !current.isValid())
+                return;
+            GL->selectionModel()->clearCurrentIndex();
+            GL->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmLista::setVisible(bool visible)
