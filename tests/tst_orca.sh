@@ -123,17 +123,24 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" > "$work/game.log
 said=$(wait_for 1 'Jogar')
 echo "start: $said"
 
+# asked SPOKEN: the country a flag's spoken description asks for.
+asked() { printf '%s\n' "$1" | sed -E 's/^.*Qual é a bandeira de: (.*)$/\1/; s/[.]$//'; }
+# shows SPOKEN: what that flag shows, as its spoken description says.
+shows() { printf '%s\n' "${1%%. Pergunta *}"; }
+# description_of NAME: the description of country NAME's flag in the table.
+description_of() { awk -F '\t' -v name="$1" 'NR > 1 && $1 == name { print $3 }' "$table"; }
+
 # Return starts a game; the focus lands on flag 1, which reads the question.
-names=$(tail -n +2 "$table" | cut -f 1)
 descriptions=$(tail -n +2 "$table" | cut -f 3)
 from=$(mark)
 key Return
-said=$(wait_for "$from" 'Pergunta 1 de 20\. Qual é a bandeira de: ')
-echo "question: $said"
-asked=$(printf '%s\n' "$said" | sed -E 's/^.*Qual é a bandeira de: (.*)$/\1/; s/[.]$//')
-grep -qxF -- "$asked" <<< "$names" || fail "'$asked' is not a country of the table"
+question=$(wait_for "$from" 'Pergunta 1 de 20\. Qual é a bandeira de: ')
+echo "question: $question"
 
 for q in $(seq 1 20); do
+    country=$(asked "$question")
+    right=$(description_of "$country")
+    [ -n "$right" ] || fail "'$country' is not a country of the table"
     # A digit chooses a flag and moves the focus there: its description is
     # read (flag 1 starts with the focus, so 2 and 3 always move it).
     digit=$((q % 2 + 2))
@@ -147,17 +154,27 @@ for q in $(seq 1 20); do
     done <<< "$descriptions"
     [ "$found" = yes ] || fail "the chosen flag was read without its description: $said"
     [ "$q" -gt 1 ] || echo "choose: $named | $said"
+    # The verdict follows from what was read: a flag that shows something
+    # else than the asked country's flag is wrong; one that shows what only
+    # that flag shows is right.
+    verdict='(Certa|Errada)'
+    if [ "$(shows "$said")" != "$right" ]; then
+        verdict=Errada
+    elif [ "$(grep -cxF -- "$right" <<< "$descriptions")" -eq 1 ]; then
+        verdict=Certa
+    fi
 
     from=$(mark)
     key Return
-    said=$(wait_for "$from" "Resposta (Certa|Errada)\. [0-9]+ certas em $q perguntas")
+    said=$(wait_for "$from" "Resposta $verdict\. [0-9]+ certas em $q perguntas")
     echo "verdict $q: $said"
     if [ "$q" -lt 20 ]; then
-        said=$(wait_for "$from" "Pergunta $((q + 1)) de 20\. Qual é a bandeira de: ")
-        [ "$q" -gt 1 ] || echo "question 2: $said"
+        question=$(wait_for "$from" "Pergunta $((q + 1)) de 20\. Qual é a bandeira de: ")
+        [ "$q" -gt 1 ] || echo "question 2: $question"
     fi
 done
-said=$(wait_for "$from" 'Jogo terminado\. Clica em Jogar para novo jogo\. Acertaste [0-9]+ de 20')
+score=$(printf '%s\n' "$said" | sed -E 's/^.*\. ([0-9]+) certas em 20 perguntas.*$/\1/')
+said=$(wait_for "$from" "Jogo terminado\\. Clica em Jogar para novo jogo\\. Acertaste $score de 20")
 echo "end: $said"
 
 # Out of the message box, Tab goes from Jogar to Lista.
