@@ -10,4 +10,9 @@ QString countryName(int k)
     return QString::fromUtf8(Paises.at(static_cast<std::size_t>(k)).name);
 }
 
+QString flagDescription(int k)
+{
+    return QString::fromUtf8(Paises.at(static_cast<std::size_t>(k)).description);
+}
+
 } // namespace Catalogue

@@ -3,22 +3,22 @@
 
 # cmake -DTABLE=<countries.tsv> -DOUTPUT=<countrytable.cpp> -P countrytable.cmake
 # Writes the country table, one row of countries.tsv per country in index
-# order (a header line first, then name TAB flag code), as the C++ array
-# Catalogue::Paises.
+# order (a header line first, then name TAB flag code TAB description), as
+# the C++ array Catalogue::Paises.
 
 file(STRINGS "${TABLE}" lines ENCODING UTF-8)
 list(POP_FRONT lines header)
-if(NOT header STREQUAL "name\tflag")
-    message(FATAL_ERROR "${TABLE}: the first line must be the header 'name<TAB>flag'")
+if(NOT header STREQUAL "name\tflag\tdescription")
+    message(FATAL_ERROR "${TABLE}: the first line must be the header 'name<TAB>flag<TAB>description'")
 endif()
 
 set(rows "")
 set(k 0)
 foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^([^\t\"\\\\]+)\t([a-z][a-z])$")
-        message(FATAL_ERROR "${TABLE}: row ${k} is not 'name<TAB>code': '${line}'")
+    if(NOT line MATCHES "^([^\t\"\\\\]+)\t([a-z][a-z])\t([^\t\"\\\\]+)$")
+        message(FATAL_ERROR "${TABLE}: row ${k} is not 'name<TAB>code<TAB>description': '${line}'")
     endif()
-    string(APPEND rows "    {\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\"}, // ${k}\n")
+    string(APPEND rows "    {\"${CMAKE_MATCH_1}\", \"${CMAKE_MATCH_2}\",\n     \"${CMAKE_MATCH_3}\"}, // ${k}\n")
     math(EXPR k "${k} + 1")
 endforeach()
 

@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QString>
 #include <QStyleOption>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -97,6 +98,12 @@ void SkyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *optio
             drawToolButtonPanel(option, painter);
             return;
         }
+        break;
+    case PE_FrameFocusRect:
+        // The tool buttons take the focus for screen readers only: the
+        // window looks the same whichever has it.
+        if (qobject_cast<const QToolButton *>(widget))
+            return;
         break;
     case PE_FrameLineEdit:
         QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -16,6 +16,8 @@ void Game::Reiniciar()
 {
     m_phase = Phase::Closed;
     m_question = 0;
+    m_score = 0;
+    m_confirmed = 0;
     std::mt19937 generator = m_randomSource();
     m_deck.deal(generator);
 }
@@ -49,6 +51,8 @@ Game::Answer Game::confirm()
     if (m_phase != Phase::Open || !m_answered)
         return Answer::NoAnswer;
     m_phase = Phase::Confirmed;
+    ++m_confirmed;
+    m_score += m_wasRight ? 1 : 0;
     return m_wasRight ? Answer::Right : Answer::Wrong;
 }
 

@@ -68,6 +68,11 @@ public:
     // True once the twentieth answer has been confirmed and moved past.
     bool isOver() const { return m_phase == Phase::Over; }
 
+    // This game's score: the questions answered right so far, out of those
+    // confirmed (counted at confirm, so a flag clicked twice counts once here).
+    int score() const { return m_score; }
+    int confirmed() const { return m_confirmed; }
+
     int Pergunta() const { return m_question; }
     int PosicaoCerta() const { return m_rightSlot; }
     bool Respondeu() const { return m_answered; }
@@ -86,6 +91,8 @@ private:
     Score::Counters m_counters;
     Phase m_phase = Phase::Closed;
     int m_question = 0;
+    int m_score = 0;
+    int m_confirmed = 0;
     int m_rightSlot = 0;
     bool m_answered = false;
     bool m_wasRight = false;

@@ -56,6 +56,7 @@ void TestGame::twentyConfirmedAnswersEndTheGame()
         const bool right = q % 3 != 0;
         QVERIFY(t.game.choose(t.slot(right)));
         QCOMPARE(t.game.confirm(), right ? Answer::Right : Answer::Wrong);
+        QCOMPARE(t.game.confirmed(), q + 1);
         QVERIFY(!t.game.isOver());
         const Next next = t.game.advance();
         QCOMPARE(next, q < 19 ? Next::Question : Next::GameOver);
@@ -63,6 +64,7 @@ void TestGame::twentyConfirmedAnswersEndTheGame()
     QVERIFY(t.game.isOver());
     QCOMPARE(t.game.counters().RespostasSessao(), 20);
     QCOMPARE(t.game.counters().CertasSessao(), 13);
+    QCOMPARE(t.game.score(), 13); // this game's score, out of 20
     // Over means over: no twenty-first question, no more answers.
     QVERIFY_THROWS_EXCEPTION(std::logic_error, t.game.showQuestion());
     QVERIFY(!t.game.choose(0));
@@ -72,6 +74,8 @@ void TestGame::twentyConfirmedAnswersEndTheGame()
     t.game.Reiniciar();
     QVERIFY(!t.game.isOver());
     QCOMPARE(t.game.Pergunta(), 0);
+    QCOMPARE(t.game.score(), 0);
+    QCOMPARE(t.game.confirmed(), 0);
     QVERIFY(t.game.deck().Ordem() != firstDeck);
     t.game.showQuestion();
     QVERIFY(!t.game.Respondeu());
@@ -120,6 +124,8 @@ void TestGame::clicksBeforeConfirm()
     QCOMPARE(t.game.counters().RespostasTotal(), 10 + clicks.size());
     QCOMPARE(t.game.counters().CertasTotal(), 7 + rightAnswers);
     QCOMPARE(t.game.confirm(), answer);
+    // The game's score counts the confirmed answer, not the clicks.
+    QCOMPARE(t.game.score(), answer == Answer::Right ? 1 : 0);
 }
 
 // Between OK and the next question (the feedback), clicks are not answers.

@@ -22,7 +22,8 @@ constexpr Qt::Key Digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
 } // namespace
 
 // The game played with the keyboard alone: keys go to the window as the
-// window system delivers them, with nothing in it holding the focus.
+// window system delivers them. The flags and the tool bar take the focus by
+// Tab only, for screen readers; each question starts on flag 1.
 class TestKeyboard : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,10 @@ private Q_SLOTS:
     void shiftedDigits();
     void keysDroppedDuringThePause();
     void heldKeyCountsOnce();
+    void focusMovesWithoutAnswering();
+    void toolBarByKeys();
+    void heldKeyPairsCountOnce();
+    void heldKeyThroughThePauseCountsOnce();
 
 private:
     void open(int pauseMs);
@@ -76,11 +81,16 @@ void TestKeyboard::open(int pauseMs)
 
 void TestKeyboard::pressKey(Qt::Key key, Qt::KeyboardModifiers mods)
 {
+    // Window-system times are in milliseconds, and a press with the time of
+    // the release before it is a key held down: a person's presses are
+    // further apart than that.
+    QTest::qSleep(1);
     QTest::keyClick(m_window->windowHandle(), key, mods);
 }
 
-// Return starts the game; each question gets a digit (main row and keypad in
-// turn, right and wrong in turn) and a confirming key (Return, Enter, Space in
+// Return starts the game; each question starts with the focus on flag 1 and
+// gets a digit (main row and keypad in turn, right and wrong in turn), which
+// moves the focus to its flag, and a confirming key (Return and Enter in
 // turn); the twentieth ends the game as the mouse would.
 void TestKeyboard::playsAWholeGameByKeys()
 {
@@ -89,9 +99,10 @@ void TestKeyboard::playsAWholeGameByKeys()
     pressKey(Qt::Key_Return);
     QVERIFY(element("pJogo")->isVisible());
 
-    const Qt::Key confirmKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    const Qt::Key confirmKeys[] = {Qt::Key_Return, Qt::Key_Enter};
     for (int q = 0; q < 20; ++q) {
         QCOMPARE(m_window->game().Pergunta(), q);
+        QCOMPARE(QApplication::focusWidget(), element("Image1"));
         const bool right = q % 2 == 0;
         const int asked = m_bench->askedSlot();
         QVERIFY(asked >= 0);
@@ -100,8 +111,9 @@ void TestKeyboard::playsAWholeGameByKeys()
         for (int s = 0; s < 4; ++s)
             QCOMPARE(flagFrame(s), s == slot ? Yellow : SkyBlue);
         QCOMPARE(m_window->game().counters().RespostasSessao(), q + 1);
+        QCOMPARE(QApplication::focusWidget(), element(qPrintable(QStringLiteral("Image%1").arg(slot + 1))));
 
-        pressKey(confirmKeys[q % 3], q % 3 == 1 ? Qt::KeypadModifier : Qt::NoModifier);
+        pressKey(confirmKeys[q % 2], q % 2 == 1 ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(text("tRespostaF"), right ? QStringLiteral("Resposta Certa") : QStringLiteral("Resposta Errada"));
         QTRY_VERIFY(m_window->state() == TfrmP::State::Normal);
     }
@@ -110,15 +122,15 @@ void TestKeyboard::playsAWholeGameByKeys()
     QCOMPARE(text("SB1"), QStringLiteral("Jogo: 10 / 20"));
     QVERIFY(element("pDisplay")->isVisible());
     QVERIFY(element("btJogar")->isVisible());
-    QCOMPARE(QApplication::focusWidget(), nullptr); // nothing took the focus on the way
+    QCOMPARE(m_window->focusWidget(), element("btJogar")); // once the message box is gone
 }
 
 void TestKeyboard::okKeyWithoutAnswerAsksForOne()
 {
     open(0);
     MessageBoxes boxes;
-    pressKey(Qt::Key_Space);
-    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Return);
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Tens de escolher uma resposta")});
     QCOMPARE(m_window->game().Pergunta(), 0);
     QCOMPARE(text("SB1"), QStringLiteral("Jogo: 0 / 0"));
@@ -228,6 +240,65 @@ void TestKeyboard::keysDroppedDuringThePause()
     QVERIFY(boxes.texts().isEmpty());
 }
 
+// Tab, Shift+Tab and the arrow keys move the focus between the flags and
+// count nothing; Space chooses the focused flag; a click chooses without
+// taking the focus.
+void TestKeyboard::focusMovesWithoutAnswering()
+{
+    open(0);
+    pressKey(Qt::Key_Return);
+    const auto focused = [this] { return QApplication::focusWidget(); };
+    const auto flag = [this](int n) { return element(qPrintable(QStringLiteral("Image%1").arg(n))); };
+    QCOMPARE(focused(), flag(1));
+    const std::pair<Qt::Key, int> moves[] = {{Qt::Key_Right, 2}, {Qt::Key_Down, 3}, {Qt::Key_Tab, 4},
+                                             {Qt::Key_Right, 1}, {Qt::Key_Left, 4}, {Qt::Key_Up, 3},
+                                             {Qt::Key_Backtab, 2}, {Qt::Key_Left, 1}};
+    for (const auto &[key, to] : moves) {
+        pressKey(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(focused(), flag(to));
+    }
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 0);
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(flagFrame(s), SkyBlue);
+
+    pressKey(Qt::Key_Right);
+    pressKey(Qt::Key_Space);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(flagFrame(s), s == 1 ? Yellow : SkyBlue);
+
+    QTest::mouseClick(flag(4), Qt::LeftButton);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 2);
+    QCOMPARE(flagFrame(3), Yellow);
+    QCOMPARE(focused(), flag(2));
+}
+
+// Tab goes on from the flags to the tool bar, where Return and Space press
+// the button with the focus.
+void TestKeyboard::toolBarByKeys()
+{
+    open(0);
+    QCOMPARE(QApplication::focusWidget(), element("btJogar"));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), element("btCheck"));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), element("btSair"));
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    pressKey(Qt::Key_Space);
+    QVERIFY(element("pJogo")->isVisible());
+
+    for (int n = 1; n < 4; ++n)
+        pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), element("Image4"));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), element("btParar"));
+    pressKey(Qt::Key_Return);
+    QVERIFY(element("pDisplay")->isVisible());
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 0);
+    QCOMPARE(QApplication::focusWidget(), element("btJogar"));
+}
+
 // A digit held down repeats; the player pressed it once, so it counts once.
 void TestKeyboard::heldKeyCountsOnce()
 {
@@ -239,6 +310,51 @@ void TestKeyboard::heldKeyCountsOnce()
     }
     QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
     QCOMPARE(flagFrame(1), Yellow);
+}
+
+// X sends a held key as release/press pairs with one timestamp, which Qt
+// does not always mark as repeats: those count once, a later press again.
+void TestKeyboard::heldKeyPairsCountOnce()
+{
+    open(0);
+    pressKey(Qt::Key_Return);
+    const auto send = [this](QEvent::Type type, quint64 time) {
+        QKeyEvent key(type, Qt::Key_2, Qt::NoModifier, 0, 0, 0, QStringLiteral("2"));
+        key.setTimestamp(time);
+        QApplication::sendEvent(m_window, &key);
+    };
+    send(QEvent::KeyPress, 1000);
+    for (quint64 t = 1500; t < 3000; t += 33) {
+        send(QEvent::KeyRelease, t);
+        send(QEvent::KeyPress, t);
+    }
+    send(QEvent::KeyRelease, 3000);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
+
+    send(QEvent::KeyPress, 3120); // pressed again
+    send(QEvent::KeyRelease, 3200);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 2);
+}
+
+// A key held through the banner's pause: the release that comes during the
+// pause pairs with the press that comes after it, on the next question.
+void TestKeyboard::heldKeyThroughThePauseCountsOnce()
+{
+    open(100);
+    pressKey(Qt::Key_Return);
+    const auto send = [this](QEvent::Type type, quint64 time) {
+        QKeyEvent key(type, Qt::Key_2, Qt::NoModifier, 0, 0, 0, QStringLiteral("2"));
+        key.setTimestamp(time);
+        QApplication::sendEvent(m_window, &key);
+    };
+    send(QEvent::KeyPress, 1000);
+    pressKey(Qt::Key_Return);
+    QCOMPARE(m_window->state(), TfrmP::State::Paused);
+    send(QEvent::KeyRelease, 1500);
+    QTRY_COMPARE(m_window->state(), TfrmP::State::Normal);
+    QCOMPARE(m_window->game().Pergunta(), 1);
+    send(QEvent::KeyPress, 1500);
+    QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
 }
 
 QTEST_MAIN(TestKeyboard)

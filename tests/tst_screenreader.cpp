@@ -3,6 +3,7 @@
 
 #include "messageboxes.h"
 #include "windowbench.h"
+#include "catalogue/countries.h"
 #include "ui/picturebox.h"
 #include "ui/flagframe.h"
 #include "ui/texts.h"
@@ -13,7 +14,9 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -85,13 +88,14 @@ private Q_SLOTS:
     void cleanup();
 
     void mainWindowIsAWindow();
-    void flagsAreButtonsNamedByPlace();
+    void flagsAreCheckBoxesNamedByPlace();
     void pressingAFlagChoosesIt();
     void framesAreLeftOut();
     void countsAreInTheStatusBar();
     void buttonsAreInTheToolBar();
     void nothingGivesTheAnswerAway();
     void bannerIsReadOut();
+    void endOfGameSaysTheScore();
     void pressDuringThePauseDoesNothing();
 
 private:
@@ -131,6 +135,8 @@ void TestScreenReader::cleanup()
 void TestScreenReader::open(int pauseMs)
 {
     m_window = &m_bench->open(pauseMs, 3);
+    // The focus, which screen readers follow, is only had in the active window.
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
     QTest::mouseClick(element<QToolButton>(QStringLiteral("btJogar")), Qt::LeftButton);
 }
 
@@ -148,14 +154,22 @@ void TestScreenReader::mainWindowIsAWindow()
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quorbel Bandeiras"));
 }
 
-void TestScreenReader::flagsAreButtonsNamedByPlace()
+// Each flag is named by its place and reads what it shows, then the question;
+// it is a check box, since screen readers say whether a check box is checked.
+void TestScreenReader::flagsAreCheckBoxesNamedByPlace()
 {
     open();
+    const Quiz::Question question = m_window->game().deck().question(0);
     for (int s = 0; s < 4; ++s) {
         QAccessibleInterface *iface = choice(s);
         QVERIFY(iface);
-        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Bandeira %1").arg(s + 1));
+        QCOMPARE(iface->text(QAccessible::Description),
+                 Catalogue::flagDescription(question.options[std::size_t(s)])
+                     + QStringLiteral(". Pergunta 1 de 20. Qual é a bandeira de: ") + question.countryName);
+        QVERIFY(iface->state().focusable);
+        QCOMPARE(iface->state().focused, s == 0);
         QVERIFY(iface->state().checkable);
         QVERIFY(!iface->state().checked);
         QVERIFY(iface->actionInterface());
@@ -231,19 +245,26 @@ void TestScreenReader::buttonsAreInTheToolBar()
         QVERIFY2(buttons.contains(button), qPrintable(buttons.join(u',')));
 }
 
-// The asked country's name is read only where the player reads it: in the
-// question itself, never on a flag or anywhere else.
+// The asked country's name is read only as the question: on the label that
+// shows it, and at the end of the flags' shared description, never as what
+// a flag shows or anywhere else.
 void TestScreenReader::nothingGivesTheAnswerAway()
 {
     open();
     for (int q = 0; q < 3; ++q) {
         auto *lbPais = element<QLabel>(QStringLiteral("lbPais"));
         const QString countryName = lbPais->text();
+        const QString asked = QStringLiteral("Qual é a bandeira de: ") + countryName;
         int times = 0;
         walk(QAccessible::queryAccessibleInterface(m_window), [&](QAccessibleInterface *i) {
             for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
                                         QAccessible::Help}) {
-                if (!i->text(t).contains(countryName))
+                QString text = i->text(t);
+                if (t == QAccessible::Description && qobject_cast<PictureBox *>(i->object())) {
+                    QVERIFY(text.endsWith(asked));
+                    text.chop(asked.size());
+                }
+                if (!text.contains(countryName))
                     continue;
                 QCOMPARE(i->object(), lbPais);
                 ++times;
@@ -256,30 +277,73 @@ void TestScreenReader::nothingGivesTheAnswerAway()
     }
 }
 
-// When the banner goes up, the bridge is told its new text and that it is an
-// alert, so the verdict is read out without the player looking for it.
+// When the banner goes up it takes the focus, which a screen reader reads
+// out (Qt 6.4's Linux bridge drops an alert, and a label's new name is not
+// read): the verdict and this game's score. The next question takes the
+// focus back to flag 1, which reads the new question.
 void TestScreenReader::bannerIsReadOut()
 {
     open(200);
     listenToEvents();
     auto *banner = element<QLabel>(QStringLiteral("tRespostaF"));
+    const auto focusedOn = [](QObject *o) {
+        return events.contains(std::pair<QObject *, QAccessible::Event>(o, QAccessible::Focus));
+    };
     const int isRight = m_bench->askedSlot();
     QVERIFY(isRight >= 0);
     choice(isRight)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
 
-    QVERIFY(events.contains(std::pair<QObject *, QAccessible::Event>(banner, QAccessible::Alert)));
-    QVERIFY(events.contains(std::pair<QObject *, QAccessible::Event>(banner, QAccessible::NameChanged)));
+    QVERIFY(banner->hasFocus());
+    QVERIFY(focusedOn(banner));
     QCOMPARE(QAccessible::queryAccessibleInterface(banner)->text(QAccessible::Name),
-             QStringLiteral("Resposta Certa"));
+             QStringLiteral("Resposta Certa. 1 certas em 1 perguntas"));
+    QCOMPARE(banner->text(), QStringLiteral("Resposta Certa"));
+    events.clear();
     QTRY_VERIFY(m_window->state() == TfrmP::State::Normal);
+    QVERIFY(focusedOn(element<PictureBox>(QStringLiteral("Image1"))));
+    QVERIFY(choice(0)->text(QAccessible::Description).contains(QStringLiteral("Pergunta 2 de 20.")));
 
     events.clear();
     choice(wrongSlot(isRight))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
-    QVERIFY(events.contains(std::pair<QObject *, QAccessible::Event>(banner, QAccessible::Alert)));
+    QVERIFY(focusedOn(banner));
     QCOMPARE(QAccessible::queryAccessibleInterface(banner)->text(QAccessible::Name),
-             QStringLiteral("Resposta Errada"));
+             QStringLiteral("Resposta Errada. 1 certas em 2 perguntas"));
+    QCOMPARE(banner->text(), QStringLiteral("Resposta Errada"));
+}
+
+// The end of a game is a message box, which a screen reader reads as it
+// opens: its text, as read, gives the game's score out of 20; as shown, it
+// stays as it was.
+void TestScreenReader::endOfGameSaysTheScore()
+{
+    open();
+    QStringList shown;
+    QStringList read;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        shown << label->text();
+        read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        box->buttons().constFirst()->click();
+    });
+    answer.start(5);
+    for (int q = 0; q < 20; ++q) {
+        const int isRight = m_window->game().PosicaoCerta();
+        // Right on every third question, and a wrong click first on the others.
+        choice((isRight + 1) % 4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (q % 3 == 0)
+            choice(isRight)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
+        QTRY_VERIFY(m_window->state() == TfrmP::State::Normal);
+    }
+    QTRY_COMPARE(read.size(), 1);
+    QCOMPARE(shown, QStringList{QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo")});
+    QCOMPARE(read.first(), QStringLiteral("Jogo terminado. Clica em Jogar para novo jogo. Acertaste 7 de 20"));
 }
 
 // A screen reader's press reaches the handlers without passing the window's

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void keysDoNotClose();
     void keepsItsPlaceBetweenOpenings();
     void screenReaderNames();
+    void tabLeavesTheTable();
 };
 
 void TestListWindow::firstOpening()
@@ -330,9 +331,10 @@ void TestListWindow::initTestCase()
     setUpLikeTheProgram();
 }
 
-// What a screen reader says: the search box has a name and sits in the
-// window's tool bar, the columns are named, every name cell is the country's
-// plain name (no padding) and every picture cell says whose flag it shows.
+// What a screen reader says: the search box has a name, sits in the window's
+// tool bar and says how many countries are listed; the columns are named,
+// every name cell is the country's plain name (no padding) and every picture
+// cell says what the flag shows, so a row names its country once.
 void TestListWindow::screenReaderNames()
 {
     ListBench l;
@@ -357,9 +359,42 @@ void TestListWindow::screenReaderNames()
         QAccessibleInterface *name = table->cellAt(r, 1);
         QVERIFY(flag && name);
         QCOMPARE(name->text(QAccessible::Name), names.at(r));
-        QCOMPARE(flag->text(QAccessible::Name), QStringLiteral("Bandeira: ") + names.at(r));
+        const int k = l.GL->model()->index(r, 0).data(FlagListModel::CountryRole).toInt();
+        QCOMPARE(Catalogue::countryName(k), names.at(r));
+        QCOMPARE(flag->text(QAccessible::Name), QStringLiteral("Bandeira: ") + Catalogue::flagDescription(k));
     }
     QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Afeganistão"));
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
+             QStringLiteral("Bandeira: três faixas verticais: preta, vermelha e verde, com um emblema branco ao centro"));
+
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("197 países na lista"));
+    QTest::keyClicks(l.Edit1, QStringLiteral("ale"));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("%1 países na lista").arg(l.rows()));
+    QTest::keyClicks(l.Edit1, QStringLiteral("m"));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("1 país na lista"));
+}
+
+// Tab goes from the search box to the table and back: the table's cells are
+// walked with the arrow keys, not with Tab, which would trap the player.
+void TestListWindow::tabLeavesTheTable()
+{
+    ListBench l;
+    l.openModal([&] {
+        QCOMPARE(l.w->focusWidget(), l.Edit1);
+        QTest::keyClick(l.w->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(l.w->focusWidget(), l.GL);
+        // The first row is current, so a screen reader has a row to read.
+        QCOMPARE(l.GL->currentIndex(), l.GL->model()->index(0, 0));
+        QVERIFY(l.GL->selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(l.GL, Qt::Key_Right);
+        QCOMPARE(l.GL->currentIndex().column(), 1);
+        QTest::keyClick(l.w->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(l.w->focusWidget(), l.Edit1);
+        QTest::keyClick(l.w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(l.w->focusWidget(), l.GL);
+        QTest::keyClick(l.w->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(l.w->focusWidget(), l.Edit1);
+    });
 }
 
 QTEST_MAIN(TestListWindow)

@@ -18,12 +18,13 @@ namespace {
 constexpr const char *RoleProperty = "quorbelAccessibleRole";
 
 // A flag option: pressing it chooses the flag, exactly as a click does, and
-// once chosen it reads as checked.
+// once chosen it reads as checked. A check box, since screen readers say
+// whether a check box is checked and say nothing of a checkable button.
 class AccessibleOption : public QAccessibleWidget
 {
 public:
     explicit AccessibleOption(PictureBox *picture)
-        : QAccessibleWidget(picture, QAccessible::Button)
+        : QAccessibleWidget(picture, QAccessible::CheckBox)
     {
     }
 
@@ -131,11 +132,10 @@ void setAccessibleRole(QWidget *w, QAccessible::Role role)
 
 void announce(QWidget *w, const QString &text)
 {
-    // The new name is announced as a name change; the alert asks for it to
-    // be read out at once, whatever has the focus.
+    // Screen readers read out what takes the focus; Qt 6.4's Linux bridge
+    // drops an alert, and a label's name change is not read.
     w->setAccessibleName(text);
-    QAccessibleEvent alert(w, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace WindowKit

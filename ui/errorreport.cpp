@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QSpacerItem>
 
 namespace WindowKit {
@@ -42,7 +43,7 @@ QString errorText(const QString &message)
     return message;
 }
 
-void showMessageBox(QMessageBox::Icon icon, const QString &text)
+void showMessageBox(QMessageBox::Icon icon, const QString &text, const QString &spoken)
 {
     QWidget *owner = QApplication::activeModalWidget();
     if (!owner)
@@ -51,6 +52,8 @@ void showMessageBox(QMessageBox::Icon icon, const QString &text)
     if (auto *gridView = qobject_cast<QGridLayout *>(box.layout()))
         gridView->addItem(new QSpacerItem(MinimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                         gridView->rowCount(), 0, 1, gridView->columnCount());
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")); label && !spoken.isEmpty())
+        label->setAccessibleName(spoken);
     box.exec();
 }
 

@@ -13,7 +13,8 @@ namespace WindowKit {
 // A plain modal message box of the program: captioned with the program's
 // name, one button, centred on the screen, and owned by the window the player
 // is using (so it has no task-bar entry of its own). Returns when it is closed.
-void showMessageBox(QMessageBox::Icon icon, const QString &text);
+// spoken, when given, is what screen readers read in place of text.
+void showMessageBox(QMessageBox::Icon icon, const QString &text, const QString &spoken = {});
 
 // The program's error report: an error that escapes what the player asked
 // for is shown with the error icon and one OK button, and the program goes on.

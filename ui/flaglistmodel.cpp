@@ -32,10 +32,11 @@ QVariant FlagListModel::data(const QModelIndex &index, int role) const
     if (role == CountryRole)
         return m_list.country(row);
     if (role == Qt::AccessibleTextRole) {
-        // Read out as the country's plain name, without the cell's padding;
-        // the picture cell says whose flag it shows.
-        const QString name = Catalogue::countryName(m_list.country(row));
-        return index.column() == 0 ? Texts::FlagOfName.arg(name) : name;
+        // The picture cell reads what the flag shows, the name cell the
+        // country's plain name without its padding: the row names it once.
+        const int k = m_list.country(row);
+        return index.column() == 0 ? Texts::FlagOfName.arg(Catalogue::flagDescription(k))
+                                   : Catalogue::countryName(k);
     }
     if (index.column() != 1)
         return {}; // the picture cell never shows its number

@@ -13,7 +13,9 @@ PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, never by a click; the focus is for screen readers and
+    // draws nothing.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureBox::setPicture(const QImage &picture)

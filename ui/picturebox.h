@@ -7,7 +7,7 @@
 #include <QWidget>
 
 // A flag picture the player can click: shown unscaled at its own size, with a
-// pointing hand over it.
+// pointing hand over it. It takes the focus by Tab only and draws no mark of it.
 class PictureBox : public QWidget
 {
     Q_OBJECT

@@ -30,7 +30,16 @@ inline const QString OkHint = QStringLiteral("Ok e Seguinte");
 // A flag option is named by its place, never by its country: that would give
 // the answer away.
 inline const QString OptionName = QStringLiteral("Bandeira %1");
+// Read after a flag option's name: what the flag shows, then the question.
+inline const QString OptionDescription = QStringLiteral("%1. Pergunta %2 de %3. %4 %5");
+// The banner's verdict as it is read out, with this game's score so far.
+inline const QString VerdictSpoken = QStringLiteral("%1. %2 certas em %3 perguntas");
+// The end of a game as it is read out, with the game's score.
+inline const QString GameEndedSpoken = QStringLiteral("%1. Acertaste %2 de %3");
 inline const QString SearchName = QStringLiteral("Pesquisar país");
+// How many countries the list shows, read with the search box.
+inline const QString ListedOne = QStringLiteral("1 país na lista");
+inline const QString ListedMany = QStringLiteral("%1 países na lista");
 inline const QString GridName = QStringLiteral("Bandeiras dos países");
 inline const QString FlagOfName = QStringLiteral("Bandeira: %1");
 inline const QString FlagColumn = QStringLiteral("Bandeira");

@@ -97,6 +97,9 @@ void TfrmLista::createGrid()
     GL->setSelectionMode(QAbstractItemView::ExtendedSelection);
     GL->setSelectionBehavior(QAbstractItemView::SelectItems);
     GL->setMouseTracking(false);
+    // Tab leaves the table for the search box rather than walking its cells.
+    GL->setTabKeyNavigation(false);
+    GL->installEventFilter(this);
 }
 
 // Fills the grid once: the sorted rows, the borrowed pictures for column 0 and
@@ -109,6 +112,7 @@ void TfrmLista::FormCreate()
     GL->setItemDelegateForColumn(0, new FlagDelegate(m_img2, GL));
     GL->setColumnWidth(0, FlagColumnWidth);
     GL->setColumnWidth(1, NameColumnWidth);
+    describeRows();
 }
 
 // The list changed under the player's eyes: show it from its top again.
@@ -116,6 +120,17 @@ void TfrmLista::Edit1Change()
 {
     m_model->narrowDown(Edit1->text());
     GL->scrollToTop();
+    describeRows();
+}
+
+// The search box tells screen readers how many countries are listed, and the
+// first row is the current one (not selected, so nothing shows it), so Tab
+// into the table reads a row.
+void TfrmLista::describeRows()
+{
+    GL->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    const int rows = m_model->rowCount();
+    Edit1->setAccessibleDescription(rows == 1 ? Texts::ListedOne : Texts::ListedMany.arg(rows));
 }
 
 void TfrmLista::SairClick()
@@ -131,6 +146,25 @@ void TfrmLista::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// A table that takes the focus tells screen readers about itself but not its
+// current cell, which it reports only when the current cell changes: so,
+// once the table's focus is reported, the current cell is set again, and
+// its row is read.
+bool TfrmLista::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == GL && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason) {
+        QMetaObject::invokeMethod(this, [this] {
+            const QModelIndex current = GL->currentIndex();
+            if (!GL->hasFocus() || !current.isValid())
+                return;
+            GL->selectionModel()->clearCurrentIndex();
+            GL->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmLista::setVisible(bool visible)

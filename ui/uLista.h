@@ -42,11 +42,14 @@ public Q_SLOTS:
 protected:
     // Esc must not close the list; only the system's close command does.
     void keyPressEvent(QKeyEvent *event) override;
+    // The table reached by Tab tells screen readers its current cell.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createPanel();
     void createGrid();
     void FormCreate();
+    void describeRows();
 
     const Catalogue::FlagImageList &m_img2;
     FlagListModel *m_model = nullptr;

@@ -3,6 +3,7 @@
 
 #include "ubandeira.h"
 
+#include "catalogue/countries.h"
 #include "catalogue/flagimagelist.h"
 #include "score/totalsstore.h"
 #include "ui/accessibility.h"
@@ -91,6 +92,8 @@ QToolButton *TfrmP::createButton(const QString &name, const QString &hint, const
 {
     QToolButton *button = WindowKit::flatButton(pTopo, name, hint, glyph);
     button->setGeometry(left, 4, 40, 40);
+    // Reached by Tab for screen readers, never by a click; no mark is drawn.
+    button->setFocusPolicy(Qt::TabFocus);
     connect(button, &QToolButton::clicked, this, handler);
     return button;
 }
@@ -169,7 +172,15 @@ void TfrmP::createGame()
                                            QRect(162, 231, 233, 44));
     tRespostaF->setFont(Look::tahoma(16, true));
     tRespostaF->setAutoFillBackground(true);
+    // Takes the focus during the pause, so that a screen reader reads out
+    // the verdict (see startPause).
+    tRespostaF->setFocusPolicy(Qt::TabFocus);
     tRespostaF->hide();
+
+    // Tab goes through the flags, then the tool bar.
+    QWidget *order[] = {Image[0], Image[1], Image[2], Image[3], btJogar, btParar, btCheck, btSair};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 // Creation: status texts, the totals, and the title screen with a fresh deal.
@@ -207,11 +218,14 @@ void TfrmP::GravarTotais()
 
 void TfrmP::Reiniciar()
 {
+    btJogar->show();
+    btCheck->show();
+    // Jogar has the focus before the game's panel goes, so that a screen
+    // reader hears of no element in between.
+    btJogar->setFocus(Qt::OtherFocusReason);
     pDisplay->show();
     pJogo->hide();
     btParar->hide();
-    btJogar->show();
-    btCheck->show();
     m_game.Reiniciar();
 }
 
@@ -219,23 +233,32 @@ void TfrmP::btJogarClick()
 {
     if (!acceptsPlayer())
         return;
-    pDisplay->hide();
-    pJogo->show();
-    btParar->show();
-    btJogar->hide();
-    btCheck->hide();
     for (FlagFrame *flagFrame : Shape)
         flagFrame->setColor(SkyBlueColor);
     for (PictureBox *picture : Image)
         picture->setChosen(false);
 
+    // Each flag reads what it shows and the question, so a screen reader
+    // says the question wherever the player lands.
     const Quiz::Question question = m_game.showQuestion();
     for (std::size_t s = 0; s < Image.size(); ++s) {
         QImage flag;
         m_img2.GetBitmap(question.options[s], flag);
         Image[s]->setPicture(flag);
+        Image[s]->setAccessibleDescription(Texts::OptionDescription.arg(
+            Catalogue::flagDescription(question.options[s]), QString::number(m_game.Pergunta() + 1),
+            QString::number(Quiz::Game::QuestionsPerGame), Texts::WhichFlag, question.countryName));
     }
     lbPais->setText(question.countryName);
+
+    pDisplay->hide();
+    pJogo->show();
+    btParar->show();
+    // The new question starts on flag 1 (and before Jogar goes, so no other
+    // element is read out in between).
+    Image[0]->setFocus(Qt::OtherFocusReason);
+    btJogar->hide();
+    btCheck->hide();
 }
 
 void TfrmP::Image1Click() { RegistarResposta(1); }
@@ -285,7 +308,8 @@ void TfrmP::startPause(bool right)
     const QString &text = right ? Texts::RightAnswer : Texts::WrongAnswer;
     tRespostaF->setText(text);
     tRespostaF->show();
-    WindowKit::announce(tRespostaF, text);
+    WindowKit::announce(tRespostaF, Texts::VerdictSpoken.arg(text).arg(m_game.score())
+                                        .arg(m_game.confirmed()));
 
     m_state = State::Paused;
     qApp->installEventFilter(this);
@@ -302,17 +326,20 @@ void TfrmP::endPause()
     qApp->removeEventFilter(this);
     m_state = State::Normal;
 
-    tRespostaF->hide();
     const bool end = m_game.advance() == Quiz::Game::Next::GameOver;
+    const QString ended = Texts::GameEndedSpoken.arg(Texts::GameEnded).arg(m_game.score())
+                              .arg(Quiz::Game::QuestionsPerGame);
+    // The next element takes the focus from the banner before it goes.
     if (end)
         Reiniciar();
     else
         btJogarClick();
+    tRespostaF->hide();
 
     if (carryOutPendingExit())
         return;
     if (end)
-        showMessage(Texts::GameEnded);
+        showMessage(Texts::GameEnded, ended);
 }
 
 // Carries out the Sair or close request held during the pause. Returns
@@ -333,6 +360,8 @@ bool TfrmP::eventFilter(QObject *watched, QEvent *event)
         || !watched->isWidgetType())
         return false;
     auto *target = static_cast<QWidget *>(watched);
+    if (target->window() == this && event->type() == QEvent::KeyRelease)
+        noteRelease(static_cast<QKeyEvent *>(event));
     // Sair is let through so that it can be held.
     return target->window() == this && target != btSair;
 }
@@ -360,22 +389,71 @@ void TfrmP::keyPressEvent(QKeyEvent *event)
 {
     // A key held down is one press, not a stream of answers; with Ctrl, Alt
     // or Meta it is meant for something else.
-    const bool plain = !event->isAutoRepeat()
+    const bool plain = !isHeldKey(event)
             && (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == 0;
-    const bool confirms = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_Space;
-    const int n = event->key() - Qt::Key_0;
+    const int key = event->key();
+    const bool confirms = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const int n = key - Qt::Key_0;
+    const bool onQuestion = pJogo->isVisible();
+    const int focused = focusedOption();
+    int step = 0;
+    if (key == Qt::Key_Left || key == Qt::Key_Up)
+        step = -1;
+    else if (key == Qt::Key_Right || key == Qt::Key_Down)
+        step = 1;
+
     if (!plain || !acceptsPlayer()) {
         QWidget::keyPressEvent(event);
-    } else if (pJogo->isVisible() && n >= 1 && n <= int(Image.size())) {
-        Image[std::size_t(n - 1)]->click();
-    } else if (pJogo->isVisible() && confirms) {
+    } else if (onQuestion && n >= 1 && n <= int(Image.size())) {
+        // Chosen first, then focused: the screen reader reads it as chosen.
+        PictureBox *picture = Image[std::size_t(n - 1)];
+        picture->click();
+        picture->setFocus(Qt::OtherFocusReason);
+    } else if (onQuestion && step != 0) {
+        const int count = int(Image.size());
+        const int next = focused < 0 ? 0 : (focused + step + count) % count;
+        Image[std::size_t(next)]->setFocus(Qt::OtherFocusReason);
+    } else if (onQuestion && key == Qt::Key_Space && focused >= 0) {
+        Image[std::size_t(focused)]->click();
+    } else if (confirms && focusWidget() && focusWidget()->parentWidget() == pTopo) {
+        static_cast<QToolButton *>(focusWidget())->click();
+    } else if (onQuestion && (confirms || key == Qt::Key_Space)) {
         ntOK->click();
-    } else if (btJogar->isVisible() && confirms) {
+    } else if (btJogar->isVisible() && (confirms || key == Qt::Key_Space)) {
         btJogar->click();
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+int TfrmP::focusedOption() const
+{
+    for (std::size_t s = 0; s < Image.size(); ++s)
+        if (Image[s]->hasFocus())
+            return int(s);
+    return -1;
+}
+
+void TfrmP::keyReleaseEvent(QKeyEvent *event)
+{
+    noteRelease(event);
+    QWidget::keyReleaseEvent(event);
+}
+
+// X sends a key held down as release/press pairs that carry one timestamp,
+// and Qt marks the press as a repeat only when the pair is already queued
+// together; a real second press always comes later than the release.
+bool TfrmP::isHeldKey(const QKeyEvent *event) const
+{
+    return event->isAutoRepeat()
+        || (event->timestamp() != 0 && event->key() == m_releasedKey
+            && event->timestamp() == m_releaseTime);
+}
+
+void TfrmP::noteRelease(const QKeyEvent *event)
+{
+    m_releasedKey = event->key();
+    m_releaseTime = event->timestamp();
 }
 
 // Saves, then ends. When the store refuses, the error report shows why and
@@ -461,7 +539,7 @@ void TfrmP::leave()
     Q_EMIT endRequested();
 }
 
-void TfrmP::showMessage(const QString &text)
+void TfrmP::showMessage(const QString &text, const QString &spoken)
 {
-    WindowKit::showMessageBox(QMessageBox::NoIcon, text);
+    WindowKit::showMessageBox(QMessageBox::NoIcon, text, spoken);
 }

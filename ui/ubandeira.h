@@ -97,10 +97,15 @@ public Q_SLOTS:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Keys for the whole window, since nothing in it takes the focus: 1 to 4
-    // choose a flag as a click does; Return, Enter and Space press OK on a
-    // question and Jogar on the title screen.
+    // Keys for the whole window. The flags and the tool bar take the focus by
+    // Tab only, for screen readers; each question starts on flag 1. 1 to 4
+    // choose a flag as a click does and move the focus to it; the arrow keys
+    // move it between the flags without choosing; Space chooses the focused
+    // flag; Return and Enter press a focused tool-bar button, else OK on a
+    // question and Jogar on the title screen (as Space does where no flag
+    // has the focus).
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     enum class PendingExit { NoExit, Quit, Close };
@@ -112,8 +117,13 @@ private:
     void CriarTotais();
     void LerTotais();
     void GravarTotais();
-    void showMessage(const QString &text);
+    // spoken, when given, is what a screen reader reads instead of text.
+    void showMessage(const QString &text, const QString &spoken = {});
+    int focusedOption() const; // the flag slot with the focus, or -1
     bool acceptsPlayer() const { return m_state == State::Normal; }
+
+    bool isHeldKey(const QKeyEvent *event) const;
+    void noteRelease(const QKeyEvent *event);
 
     void startPause(bool right);
     void endPause();
@@ -134,6 +144,10 @@ private:
     PendingExit m_pendingExit = PendingExit::NoExit;
     QTimer m_pause;
     TfrmLista *m_frmLista = nullptr; // none until first wanted
+    // The last key released in this window and the window system's time of it:
+    // a press of that key with the same time is the key held down.
+    int m_releasedKey = 0;
+    quint64 m_releaseTime = 0;
 
     QWidget *pTopo = nullptr;
     QToolButton *btJogar = nullptr;
