@@ -8,14 +8,18 @@ BUILD_DIR ?= build
 TEST_DIR  ?= build-tests
 BENCH_DIR ?= build-bench
 PACKAGE_DIR ?= build-package
+WINDOWS_DIR ?= build-windows
 JOBS      ?= $(shell nproc)
 
-.PHONY: all deps build run test bench package clean
+.PHONY: all deps windows-deps build run test bench package windows test-windows clean
 
 all: build
 
 deps:
 	@scripts/install-deps
+
+windows-deps: deps
+	@scripts/install-deps scripts/windows/packages.txt
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_TESTS=OFF
@@ -44,5 +48,14 @@ bench: deps
 package: deps
 	scripts/make-package $(PACKAGE_DIR)
 
+# The Windows installer, cross-built here: $(WINDOWS_DIR)/quorbel-bandeiras-*-setup.exe.
+# The first run builds Qt for Windows into a cache (scripts/windows/build-qt).
+windows: windows-deps
+	scripts/windows/make-windows $(WINDOWS_DIR)
+
+# The Windows build's tests, its installer and the installed game, under Wine.
+test-windows: windows-deps
+	scripts/windows/test-windows $(WINDOWS_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR) $(PACKAGE_DIR) $(WINDOWS_DIR)

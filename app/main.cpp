@@ -12,6 +12,12 @@ int main(int argc, char *argv[])
 {
     Application::setOrganizationName(QStringLiteral("Quorbel"));
     Application::setApplicationName(Texts::ApplicationTitle);
+#ifdef Q_OS_WIN
+    // Letters drawn by FreeType, as on Linux, with the same weights at every
+    // scale (GDI's engine draws Tahoma Bold as the regular face under Wine).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
     choosePlatform(argc, argv);
     Application app(argc, argv);
     integrateWithDesktop();

@@ -21,7 +21,9 @@ namespace Look {
 // Qt's engine parses the file again for every new size and for every check
 // along the way. Where the build rendered the drawing at a size into a PNG
 // beside it (":/art/ok.svg" at 32 pixels is ":/art/ok-32.png"), that size is
-// decoded from the PNG, the SVG left unparsed.
+// decoded from the PNG, the SVG left unparsed. A build without Qt's SVG module
+// (the Windows one) has only those PNGs: it draws other sizes by scaling the
+// nearest larger PNG down.
 class SvgIcon : public QIconEngine
 {
 public:
@@ -55,12 +57,18 @@ private:
     // That PNG in the pixels that drawing the SVG gives.
     static QPixmap readPng(const QString &png);
 
+    // The renderer is only a name here, also where there is no SVG module.
+    struct DeleteRenderer
+    {
+        void operator()(QSvgRenderer *renderer) const;
+    };
+
     QSvgRenderer &renderer();
     QPixmap drawing(const QSize &actual);
 
     QString m_path;
     Keep m_keep;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    std::unique_ptr<QSvgRenderer, DeleteRenderer> m_renderer;
     QHash<QString, QPixmap> m_pixmaps; // by size and mode
 };
 
