@@ -7,6 +7,7 @@
 #include "score/inigeneral.h"
 #include "score/counters.h"
 #include "score/storeerror.h"
+#include "score/storevalues.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -32,10 +33,7 @@ namespace Score {
 
 namespace {
 
-const char Organization[] = "Quorbel";
-const char Application[] = "Quorbel Bandeiras";
-const char AnswersValue[] = "TotalRespostas";
-const char RightValue[] = "TotalRespostasCertas";
+using namespace StoreValues;
 
 // Our lock file beside the store, held for the whole read, add up and write.
 const char LockSuffix[] = ".totais.lock";
@@ -53,30 +51,6 @@ constexpr int SilentLockMs = 250;
 constexpr qint64 MaxStoreBytes = 64 * 1024 * 1024;
 // A new copy of the store not written to for this long belongs to no live save.
 constexpr qint64 LeftoverCopyMs = 60 * 1000;
-
-enum class Failure { NoFailure, Missing, WrongType };
-
-struct Reading
-{
-    qint32 value = 0;
-    Failure failure = Failure::Missing;
-
-    bool readBack() const { return failure == Failure::NoFailure; }
-};
-
-StoreError readFailure(Failure failure, const char *name)
-{
-    const QString pattern = failure == Failure::WrongType
-            ? QStringLiteral("Invalid data type for '%1'")
-            : QStringLiteral("Failed to get data for '%1'");
-    return StoreError(pattern.arg(QLatin1StringView(name)).toStdString());
-}
-
-StoreError writeFailure()
-{
-    return StoreError(
-        QStringLiteral("Failed to set data for '%1'").arg(QLatin1StringView(AnswersValue)).toStdString());
-}
 
 // A total is kept as the decimal text of its 32 bits read as unsigned, so -1
 // is "4294967295". Reading also takes signed text down to -2147483648.
@@ -188,7 +162,7 @@ struct Stored
 // Every byte of the new file on the disk, before it takes the store's place.
 // QSaveFile::commit() does not see the last buffered bytes fail to reach the
 // file, nor the sync fail, so both are checked here first.
-bool noDisco(QSaveFile &out)
+bool syncedToDisk(QSaveFile &out)
 {
     if (!out.flush())
         return false;
@@ -294,14 +268,14 @@ void TotalsStore::LerTotais(Counters &counters)
     // Every right answer is an answer: a count of answers that cannot be read
     // starts from the right answers that were, so the pair saved at exit can
     // never have more right answers than answers.
-    const qint32 answersAtStart = answers.readBack() ? answers.value : rightAnswers.value;
+    const qint32 answersAtStart = answers.isRead() ? answers.value : rightAnswers.value;
     counters.setTotals(answersAtStart, rightAnswers.value);
     m_baseAnswers = answersAtStart;
     m_baseRight = rightAnswers.value;
 
-    if (!answers.readBack())
+    if (!answers.isRead())
         throw readFailure(answers.failure, AnswersValue);
-    if (!rightAnswers.readBack())
+    if (!rightAnswers.isRead())
         throw readFailure(rightAnswers.failure, RightValue);
 }
 
@@ -327,10 +301,10 @@ void TotalsStore::GravarTotais(Counters &counters)
     const Stored stored(*bytes);
     const Reading &r = stored.answers;
     const Reading &c = stored.rightAnswers;
-    const qint32 answers = r.readBack()
+    const qint32 answers = r.isRead()
             ? add32(r.value, subtract32(counters.RespostasTotal(), m_baseAnswers))
             : counters.RespostasTotal();
-    const qint32 rightAnswers = c.readBack()
+    const qint32 rightAnswers = c.isRead()
             ? add32(c.value, subtract32(counters.CertasTotal(), m_baseRight))
             : counters.CertasTotal();
 
@@ -339,7 +313,7 @@ void TotalsStore::GravarTotais(Counters &counters)
         return text && !text->isEmpty();
     };
     write(stored.ini, answers, rightAnswers,
-          {!r.readBack() && hasText(AnswersValue), !c.readBack() && hasText(RightValue)});
+          {!r.isRead() && hasText(AnswersValue), !c.isRead() && hasText(RightValue)});
 
     counters.setTotals(answers, rightAnswers);
     m_baseAnswers = answers;
@@ -357,7 +331,7 @@ void TotalsStore::write(const IniGeneral &ini, qint32 answers, qint32 rightAnswe
     QSaveFile out(m_fileName);
     if (!out.open(QIODevice::WriteOnly)
         || !ini.write(out, {toText(answers), toText(rightAnswers)}, keepOld) || !keepOwner(out)
-        || !noDisco(out) || !out.commit())
+        || !syncedToDisk(out) || !out.commit())
         throw writeFailure(); // an uncommitted QSaveFile removes its new file
 }
 

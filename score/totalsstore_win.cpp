@@ -15,6 +15,7 @@
 
 #include "score/counters.h"
 #include "score/storeerror.h"
+#include "score/storevalues.h"
 #include "score/wrap32.h"
 
 #include <QString>
@@ -25,9 +26,9 @@ namespace Score {
 
 namespace {
 
+using namespace StoreValues;
+
 const wchar_t KeyPath[] = L"Software\\Quorbel\\Quorbel Bandeiras";
-const char AnswersValue[] = "TotalRespostas";
-const char RightValue[] = "TotalRespostasCertas";
 const wchar_t AnswersValueW[] = L"TotalRespostas";
 const wchar_t RightValueW[] = L"TotalRespostasCertas";
 
@@ -36,30 +37,10 @@ const wchar_t RightValueW[] = L"TotalRespostasCertas";
 // stuck, and the player is better told after a short wait.
 const wchar_t MutexName[] = L"Local\\Quorbel Bandeiras totals";
 constexpr DWORD LockWaitMs = 2000;
-
-enum class Failure { NoFailure, Missing, WrongType };
-
-struct Reading
-{
-    qint32 value = 0;
-    Failure failure = Failure::Missing;
-
-    bool readBack() const { return failure == Failure::NoFailure; }
-};
-
-StoreError readFailure(Failure failure, const char *name)
-{
-    const QString pattern = failure == Failure::WrongType
-            ? QStringLiteral("Invalid data type for '%1'")
-            : QStringLiteral("Failed to get data for '%1'");
-    return StoreError(pattern.arg(QLatin1StringView(name)).toStdString());
-}
-
-StoreError writeFailure()
-{
-    return StoreError(
-        QStringLiteral("Failed to set data for '%1'").arg(QLatin1StringView(AnswersValue)).toStdString());
-}
+// For endings where nobody waits on the window: a mutex dies with its copy,
+// so this is only ever spent on a live copy's save, which gets the same time
+// as a lock file gets on Linux.
+constexpr DWORD LongLockWaitMs = 7000;
 
 // Closes a key or handle when it goes out of scope.
 class Key
@@ -84,12 +65,12 @@ private:
 class Lock
 {
 public:
-    Lock()
+    explicit Lock(int waitMs)
         : m_mutex(::CreateMutexW(nullptr, FALSE, MutexName))
     {
         if (!m_mutex)
             throw writeFailure();
-        const DWORD waited = ::WaitForSingleObject(m_mutex, LockWaitMs);
+        const DWORD waited = ::WaitForSingleObject(m_mutex, DWORD(waitMs));
         // An abandoned mutex belonged to a copy that ended while saving; the
         // registry wrote each value whole, so the store is as it left it.
         m_held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
@@ -148,7 +129,13 @@ void openForWriting(Key &key)
 
 TotalsStore::TotalsStore()
     : m_fileName(QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromWCharArray(KeyPath))
+    , m_lockWaitMs(int(LockWaitMs))
 {
+}
+
+void TotalsStore::waitAsLongAsALockCanLive()
+{
+    m_lockWaitMs = int(LongLockWaitMs);
 }
 
 void TotalsStore::CriarTotais()
@@ -157,7 +144,7 @@ void TotalsStore::CriarTotais()
     if (::RegOpenKeyExW(HKEY_CURRENT_USER, KeyPath, 0, KEY_QUERY_VALUE, existing.out())
         == ERROR_SUCCESS)
         return;
-    const Lock lock;
+    const Lock lock(m_lockWaitMs);
     Key key;
     DWORD disposition = 0;
     if (::RegCreateKeyExW(HKEY_CURRENT_USER, KeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
@@ -186,20 +173,20 @@ void TotalsStore::LerTotais(Counters &counters)
     // Every right answer is an answer: a count of answers that cannot be read
     // starts from the right answers that were, so the pair saved at exit can
     // never have more right answers than answers.
-    const qint32 answersAtStart = answers.readBack() ? answers.value : rightAnswers.value;
+    const qint32 answersAtStart = answers.isRead() ? answers.value : rightAnswers.value;
     counters.setTotals(answersAtStart, rightAnswers.value);
     m_baseAnswers = answersAtStart;
     m_baseRight = rightAnswers.value;
 
-    if (!answers.readBack())
+    if (!answers.isRead())
         throw readFailure(answers.failure, AnswersValue);
-    if (!rightAnswers.readBack())
+    if (!rightAnswers.isRead())
         throw readFailure(rightAnswers.failure, RightValue);
 }
 
 void TotalsStore::GravarTotais(Counters &counters)
 {
-    const Lock lock;
+    const Lock lock(m_lockWaitMs);
     Key key;
     openForWriting(key);
 
@@ -217,7 +204,7 @@ void TotalsStore::GravarTotais(Counters &counters)
     const auto merged = [changed](const Reading &stored, qint32 added, qint32 runTotal,
                                   bool &keep) {
         keep = stored.failure == Failure::WrongType && !changed;
-        return stored.readBack() ? add32(stored.value, added) : runTotal;
+        return stored.isRead() ? add32(stored.value, added) : runTotal;
     };
     bool keepAnswers = false;
     bool keepRight = false;
@@ -231,7 +218,7 @@ void TotalsStore::GravarTotais(Counters &counters)
         throw writeFailure();
     if (!keepRight && !writeValue(key.get(), RightValueW, rightAnswers)) {
         if (!keepAnswers) {
-            if (r.readBack())
+            if (r.isRead())
                 writeValue(key.get(), AnswersValueW, r.value);
             else
                 ::RegDeleteValueW(key.get(), AnswersValueW);
