@@ -34,9 +34,10 @@ search box that narrows the list as you type.")
 
 # Libraries the program links (Qt, its SVG renderer among them) come from
 # dpkg-shlibdeps. What it only opens at run time is named here: the fonts it
-# asks for by name, and Qt's own European Portuguese texts.
+# asks for by name, and Qt's own European Portuguese texts, which it can do
+# without (the toolkit's few texts of its own are then in English).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

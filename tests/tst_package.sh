@@ -4,7 +4,8 @@
 # The Debian package as a player gets it: builds it with scripts/make-package,
 # unpacks it with dpkg-deb into a temporary root (nothing is installed into
 # this machine), checks what it holds and what it says of itself, then starts
-# the unpacked program, ends it with SIGTERM and expects its totals saved.
+# the unpacked program, ends it with SIGTERM and expects its totals file left
+# as it was, since the run counted no answer.
 #
 #   tst_package.sh <build folder for the package>
 set -euo pipefail
@@ -72,6 +73,21 @@ depended_packages=$(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/|.*//; s/[[:spac
 apt-get install --simulate --no-install-recommends -qq "$deb" >"$tmp/apt.txt" 2>&1 \
     || { cat "$tmp/apt.txt" >&2; fail "apt cannot satisfy the package's Depends"; }
 echo "$depends" | grep -q 'libasan\|libubsan' && fail "the package depends on a sanitizer runtime"
+# Qt's Portuguese texts are welcome but not needed: the program runs without.
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+grep -qx qt6-translations-l10n <<<"$depended_packages" && fail "Depends names qt6-translations-l10n, which the program can do without"
+grep -qw qt6-translations-l10n <<<"$recommends" || fail "Recommends does not name qt6-translations-l10n"
+named_packages=$(printf '%s\n%s\n' "$depends" "$recommends" | tr ',' '\n' | sed 's/(.*//; s/|.*//; s/[[:space:]]//g' | sort -u)
+
+step "the program's ELF header"
+# Debian programs carry no RPATH or RUNPATH: their libraries are the system's.
+readelf -d "$root/usr/games/quorbel-bandeiras" | grep -E 'R(UN)?PATH' && fail "the program carries a run-time library path"
+
+step "a second make package gives the same package"
+cp "$deb" "$tmp/first.deb"
+"$src/scripts/make-package" "$build" >/dev/null
+cmp "$tmp/first.deb" "$deb" || fail "two runs of make package give different packages"
 
 step "lintian"
 root_flag=()
@@ -90,6 +106,8 @@ metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
 grep -q ">$id.desktop</launchable>" "$metainfo" || fail "metainfo launchable is not $id.desktop"
+grep -q '<lang[^>]*>pt_PT</lang>' "$metainfo" || fail "metainfo does not say the game is in European Portuguese"
+grep -q '<summary>[^<]*Portuguese</summary>' "$metainfo" || fail "metainfo's summary does not say the game is in Portuguese"
 grep -q "<release version=\"$(field Version)\"" "$metainfo" \
     || fail "metainfo has no release entry for version $(field Version)"
 warnings=$(zcat "$root/usr/share/man/man6/quorbel-bandeiras.6.gz" | groff -ww -man -Tutf8 -z 2>&1)
@@ -123,8 +141,8 @@ else
         owner=$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | head -n 1 | cut -d: -f1)
         if [ -z "$owner" ]; then
             fail "$file belongs to no package"
-        elif ! grep -qx "$owner" <<<"$depended_packages"; then
-            fail "the program opens $file from $owner, which Depends does not name"
+        elif ! grep -qx "$owner" <<<"$named_packages"; then
+            fail "the program opens $file from $owner, which neither Depends nor Recommends names"
         fi
     done
     [ -f "$store" ] || fail "no store file at start-up"
@@ -144,10 +162,10 @@ status_code=0
 wait "$game" || status_code=$?
 game=
 [ "$status_code" -eq 0 ] || { tail -n 20 "$logfile" >&2; fail "exit status $status_code after SIGTERM"; }
-if [ -f "$store" ] && [ "$(stat -c %Y "$store")" -gt "${before:-0}" ]; then
+if [ -f "$store" ] && [ "$(stat -c %Y "$store")" -eq "${before:-0}" ]; then
     grep -qx 'TotalRespostas=0' "$store" || fail "store file holds no TotalRespostas"
 else
-    fail "the totals were not written on SIGTERM"
+    fail "a run that counted nothing rewrote the totals on SIGTERM"
 fi
 
 if [ "$failures" -gt 0 ]; then
