@@ -141,6 +141,19 @@ for q in $(seq 1 20); do
     country=$(asked "$question")
     right=$(description_of "$country")
     [ -n "$right" ] || fail "'$country' is not a country of the table"
+    if [ "$q" -eq 1 ]; then
+        # An arrow key moves to the next flag, which is read, not chosen;
+        # Space chooses it.
+        from=$(mark)
+        key Right
+        said=$(wait_for "$from" 'Bandeira 2')
+        echo "right arrow: $said"
+        wait_for "$from" 'Pergunta 1 de 20\. ' > /dev/null
+        from=$(mark)
+        key space
+        said=$(wait_for "$from" "SPEECH OUTPUT: '(Bandeira 2 )?(check box )?checked")
+        echo "space: $said"
+    fi
     # A digit chooses a flag and moves the focus there: its description is
     # read (flag 1 starts with the focus, so 2 and 3 always move it).
     digit=$((q % 2 + 2))
@@ -166,14 +179,14 @@ for q in $(seq 1 20); do
 
     from=$(mark)
     key Return
-    said=$(wait_for "$from" "Resposta $verdict\. [0-9]+ certas em $q perguntas")
+    said=$(wait_for "$from" "Resposta $verdict\. Pontuação: [0-9]+ de ${q}[^0-9]")
     echo "verdict $q: $said"
     if [ "$q" -lt 20 ]; then
         question=$(wait_for "$from" "Pergunta $((q + 1)) de 20\. Qual é a bandeira de: ")
         [ "$q" -gt 1 ] || echo "question 2: $question"
     fi
 done
-score=$(printf '%s\n' "$said" | sed -E 's/^.*\. ([0-9]+) certas em 20 perguntas.*$/\1/')
+score=$(printf '%s\n' "$said" | sed -E 's/^.*Pontuação: ([0-9]+) de 20.*$/\1/')
 said=$(wait_for "$from" "Jogo terminado\\. Clica em Jogar para novo jogo\\. Acertaste $score de 20")
 echo "end: $said"
 

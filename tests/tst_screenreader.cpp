@@ -297,7 +297,7 @@ void TestScreenReader::bannerIsReadOut()
     QVERIFY(banner->hasFocus());
     QVERIFY(focusedOn(banner));
     QCOMPARE(QAccessible::queryAccessibleInterface(banner)->text(QAccessible::Name),
-             QStringLiteral("Resposta Certa. 1 certas em 1 perguntas"));
+             QStringLiteral("Resposta Certa. Pontuação: 1 de 1"));
     QCOMPARE(banner->text(), QStringLiteral("Resposta Certa"));
     events.clear();
     QTRY_VERIFY(m_window->state() == TfrmP::State::Normal);
@@ -309,7 +309,7 @@ void TestScreenReader::bannerIsReadOut()
     QTest::mouseClick(element<QToolButton>(QStringLiteral("ntOK")), Qt::LeftButton);
     QVERIFY(focusedOn(banner));
     QCOMPARE(QAccessible::queryAccessibleInterface(banner)->text(QAccessible::Name),
-             QStringLiteral("Resposta Errada. 1 certas em 2 perguntas"));
+             QStringLiteral("Resposta Errada. Pontuação: 1 de 2"));
     QCOMPARE(banner->text(), QStringLiteral("Resposta Errada"));
 }
 

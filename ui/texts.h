@@ -33,7 +33,7 @@ inline const QString OptionName = QStringLiteral("Bandeira %1");
 // Read after a flag option's name: what the flag shows, then the question.
 inline const QString OptionDescription = QStringLiteral("%1. Pergunta %2 de %3. %4 %5");
 // The banner's verdict as it is read out, with this game's score so far.
-inline const QString VerdictSpoken = QStringLiteral("%1. %2 certas em %3 perguntas");
+inline const QString VerdictSpoken = QStringLiteral("%1. Pontuação: %2 de %3");
 // The end of a game as it is read out, with the game's score.
 inline const QString GameEndedSpoken = QStringLiteral("%1. Acertaste %2 de %3");
 inline const QString SearchName = QStringLiteral("Pesquisar país");
