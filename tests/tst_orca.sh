@@ -67,14 +67,16 @@ fail() {
     [ -z "${ORCA_KEEP:-}" ] || echo "tst_orca: kept $work" >&2
     echo "--- what Orca spoke:" >&2
     grep -a 'SPEECH OUTPUT' "$log" >&2 || true
+    echo "--- the end of Orca's log and output:" >&2
+    tail -n 15 "$log" "$work/orca.out" >&2 || true
     exit 1
 }
 
-# wait_for FROM PATTERN: waits until Orca speaks a line matching PATTERN
-# (an extended regular expression) at or after line FROM of its log, and
-# prints that spoken text.
-wait_for() {
-    local from=$1 pattern=$2 deadline=$((SECONDS + step_timeout)) line
+# spoken FROM PATTERN SECONDS: waits up to SECONDS until Orca speaks a line
+# matching PATTERN (an extended regular expression) at or after line FROM of
+# its log, and prints that spoken text; fails when it does not.
+spoken() {
+    local from=$1 pattern=$2 deadline=$((SECONDS + $3)) line
     while [ $SECONDS -lt $deadline ]; do
         line=$(tail -n +"$from" "$log" | grep -a 'SPEECH OUTPUT' | grep -aE -m1 -- "$pattern" || true)
         if [ -n "$line" ]; then
@@ -83,8 +85,10 @@ wait_for() {
         fi
         sleep 0.1
     done
-    fail "Orca never spoke /$pattern/"
+    return 1
 }
+# wait_for FROM PATTERN: the same, for one step of the test.
+wait_for() { spoken "$1" "$2" "$step_timeout" || fail "Orca never spoke /$2/"; }
 mark() { echo $(($(wc -l < "$log") + 1)); }
 key() { xdotool key "$@"; }
 
@@ -103,8 +107,10 @@ export DBUS_SESSION_BUS_ADDRESS
 openbox > /dev/null 2>&1 &
 
 # Debian's Orca, with its debug log written line by line as it speaks (it
-# opens the file with Python's default, large blocks).
-touch "$log"
+# opens the file with Python's default, large blocks). Started again, once,
+# if it has not come up in 20 seconds.
+start_orca() {
+: > "$log"
 /usr/bin/python3 - "$log" > "$work/orca.out" 2>&1 <<'PYTHON' &
 import builtins, runpy, sys
 log = sys.argv[1]
@@ -117,7 +123,16 @@ builtins.open = open_log
 sys.argv = ["orca", "--debug-file=" + log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 PYTHON
-wait_for 1 'Screen reader on' > /dev/null
+orca=$!
+}
+start_orca
+if ! spoken 1 'Screen reader on' 20 > /dev/null; then
+    echo "tst_orca: Orca did not come up; its log ends:" >&2
+    tail -n 15 "$log" >&2 || true
+    kill -KILL "$orca" 2>/dev/null || true
+    start_orca
+    wait_for 1 'Screen reader on' > /dev/null
+fi
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" > "$work/game.log" 2>&1 &
 said=$(wait_for 1 'Jogar')
