@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -24,8 +25,10 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void failedWriteStillEnds_data();
     void failedWriteStillEnds();
     void checkpointSavesAndGoesOn();
+    void signalWaitsOutAnotherCopysSlowSave();
     void signalDuringStartUpErrorBoxEndsAfterSaving();
     void realProgramEndsOnSignals_data();
     void realProgramEndsOnSignals();
@@ -273,6 +277,33 @@ void TestProgram::checkpointSavesAndGoesOn()
     QVERIFY(stillShown);
     QCOMPARE(frmP.state(), TfrmP::State::Leaving);
     QCOMPARE(m_folder->totals().first, QStringLiteral("1")); // nothing counted twice
+    QVERIFY(boxes.texts().isEmpty());
+}
+
+// Ended by a signal while another copy holds the store's lock for 3 s (its
+// disk slow to sync): with no player waiting on the window, the save waits
+// for the lock instead of giving the answer up after the player's short wait.
+void TestProgram::signalWaitsOutAnotherCopysSlowSave()
+{
+    MessageBoxes boxes;
+    Program program;
+    program.show();
+    TfrmP &frmP = program.frmP();
+    QVERIFY(QTest::qWaitForWindowExposed(&frmP));
+    click(element<QToolButton>(frmP, QStringLiteral("btJogar")));
+    click(element<PictureBox>(frmP, QStringLiteral("Image2")));
+
+    QLockFile otherCopy(filePath() + QStringLiteral(".totais.lock"));
+    QVERIFY(otherCopy.tryLock(0));
+    std::thread slowSync([&otherCopy] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        otherCopy.unlock();
+    });
+    QTimer::singleShot(0, &program, [] { ::raise(SIGTERM); });
+    const int exitCode = run();
+    slowSync.join();
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(value(filePath(), "TotalRespostas"), QStringLiteral("1"));
     QVERIFY(boxes.texts().isEmpty());
 }
 
