@@ -290,8 +290,8 @@ void TestProgram::signalWaitsOutAnotherCopysSlowSave()
     program.show();
     TfrmP &frmP = program.frmP();
     QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-    click(element<QToolButton>(frmP, QStringLiteral("btJogar")));
-    click(element<PictureBox>(frmP, QStringLiteral("Image2")));
+    click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
+    click(findIn<PictureBox>(&frmP, QStringLiteral("Image2")));
 
     QLockFile otherCopy(filePath() + QStringLiteral(".totais.lock"));
     QVERIFY(otherCopy.tryLock(0));
@@ -303,7 +303,7 @@ void TestProgram::signalWaitsOutAnotherCopysSlowSave()
     const int exitCode = run();
     slowSync.join();
     QCOMPARE(exitCode, 0);
-    QCOMPARE(value(filePath(), "TotalRespostas"), QStringLiteral("1"));
+    QCOMPARE(m_folder->totals().first, QStringLiteral("1"));
     QVERIFY(boxes.texts().isEmpty());
 }
 
