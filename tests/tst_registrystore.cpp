@@ -5,6 +5,7 @@
 // reads as a total, what it saves, and two copies of the game at once.
 
 #include "registrytest.h"
+#include "scoretest.h"
 #include "score/counters.h"
 #include "score/storeerror.h"
 #include "score/totalsstore.h"
@@ -27,23 +28,6 @@ namespace {
 
 const wchar_t Answers[] = L"TotalRespostas";
 const wchar_t Right[] = L"TotalRespostasCertas";
-
-void answer(Counters &counters, const QString &answers)
-{
-    for (const QChar r : answers)
-        counters.record(r == u'C');
-}
-
-template <typename Step>
-QString errorOf(Step step)
-{
-    try {
-        step();
-    } catch (const Score::StoreError &e) {
-        return QString::fromStdString(e.what());
-    }
-    return QString();
-}
 
 Value qword(quint64 number)
 {
@@ -109,7 +93,7 @@ void TestRegistryStore::loadAndSave_data()
     QTest::addColumn<OptionalValue>("rightSaved");
 
     const OptionalValue none;
-    const QString noError;
+    const QString noError = QStringLiteral("(no error)");
     const QString missingAnswers = QStringLiteral("Failed to get data for 'TotalRespostas'");
     const QString missingRight = QStringLiteral("Failed to get data for 'TotalRespostasCertas'");
     const QString typeOfAnswers = QStringLiteral("Invalid data type for 'TotalRespostas'");
@@ -162,7 +146,7 @@ void TestRegistryStore::loadAndSave()
     counters.resetRun();
     answer(counters, played);
     QCOMPARE(counters.totalText(), total);
-    QCOMPARE(errorOf([&] { store.GravarTotais(counters); }), QString());
+    QCOMPARE(errorOf([&] { store.GravarTotais(counters); }), QStringLiteral("(no error)"));
     QCOMPARE(read(Answers), answersSaved);
     QCOMPARE(read(Right), rightSaved);
 }
