@@ -9,6 +9,7 @@
 // files only.
 
 #include "score/storeerror.h"
+#include "score/wrap32.h"
 
 #include <QLatin1StringView>
 #include <QString>
@@ -44,6 +45,40 @@ inline StoreError writeFailure()
 {
     return StoreError(
         QStringLiteral("Failed to set data for '%1'").arg(QLatin1StringView(AnswersValue)).toStdString());
+}
+
+// The totals a run starts from, as loaded: every right answer is an answer,
+// so a count of answers that cannot be read starts from the right answers
+// that were, and the pair saved at exit can never have more right answers
+// than answers. Unreadable values start at what they stand in for; the caller
+// throws firstFailure() once it has taken these.
+struct Loaded
+{
+    qint32 answers;
+    qint32 rightAnswers;
+};
+
+inline Loaded loaded(const Reading &answers, const Reading &rightAnswers)
+{
+    return {answers.isRead() ? answers.value : rightAnswers.value, rightAnswers.value};
+}
+
+// Throws the error of the first value that could not be read, if any.
+inline void throwFirstFailure(const Reading &answers, const Reading &rightAnswers)
+{
+    if (!answers.isRead())
+        throw readFailure(answers.failure, AnswersValue);
+    if (!rightAnswers.isRead())
+        throw readFailure(rightAnswers.failure, RightValue);
+}
+
+// What a save writes for one value: what the store holds now (another copy
+// may have saved since this run loaded) plus this run's answers since
+// `base`; a value that cannot be read now is replaced by this run's own
+// total.
+inline qint32 merged(const Reading &stored, qint32 runTotal, qint32 base)
+{
+    return stored.isRead() ? add32(stored.value, subtract32(runTotal, base)) : runTotal;
 }
 
 } // namespace Score::StoreValues

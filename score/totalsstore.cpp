@@ -3,7 +3,6 @@
 
 #include "totalsstore.h"
 
-#include "score/wrap32.h"
 #include "score/inigeneral.h"
 #include "score/counters.h"
 #include "score/storeerror.h"
@@ -265,18 +264,11 @@ void TotalsStore::LerTotais(Counters &counters)
     const Reading &answers = stored.answers;
     const Reading &rightAnswers = stored.rightAnswers;
 
-    // Every right answer is an answer: a count of answers that cannot be read
-    // starts from the right answers that were, so the pair saved at exit can
-    // never have more right answers than answers.
-    const qint32 answersAtStart = answers.isRead() ? answers.value : rightAnswers.value;
-    counters.setTotals(answersAtStart, rightAnswers.value);
-    m_baseAnswers = answersAtStart;
-    m_baseRight = rightAnswers.value;
-
-    if (!answers.isRead())
-        throw readFailure(answers.failure, AnswersValue);
-    if (!rightAnswers.isRead())
-        throw readFailure(rightAnswers.failure, RightValue);
+    const Loaded start = loaded(answers, rightAnswers);
+    counters.setTotals(start.answers, start.rightAnswers);
+    m_baseAnswers = start.answers;
+    m_baseRight = start.rightAnswers;
+    throwFirstFailure(answers, rightAnswers);
 }
 
 void TotalsStore::GravarTotais(Counters &counters)
@@ -295,18 +287,13 @@ void TotalsStore::GravarTotais(Counters &counters)
     if (!bytes)
         throw writeFailure();
 
-    // What the store holds now (another copy may have saved since we loaded)
-    // plus this run's answers since then. A value that cannot be read now is
-    // replaced by this run's own total; its old line stays above as a comment.
+    // The old line of a value that cannot be read stays above its new one as
+    // a comment.
     const Stored stored(*bytes);
     const Reading &r = stored.answers;
     const Reading &c = stored.rightAnswers;
-    const qint32 answers = r.isRead()
-            ? add32(r.value, subtract32(counters.RespostasTotal(), m_baseAnswers))
-            : counters.RespostasTotal();
-    const qint32 rightAnswers = c.isRead()
-            ? add32(c.value, subtract32(counters.CertasTotal(), m_baseRight))
-            : counters.CertasTotal();
+    const qint32 answers = merged(r, counters.RespostasTotal(), m_baseAnswers);
+    const qint32 rightAnswers = merged(c, counters.CertasTotal(), m_baseRight);
 
     const auto hasText = [&](const char *name) {
         const std::optional<QByteArrayView> text = stored.ini.value(name);

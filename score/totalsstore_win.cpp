@@ -16,7 +16,6 @@
 #include "score/counters.h"
 #include "score/storeerror.h"
 #include "score/storevalues.h"
-#include "score/wrap32.h"
 
 #include <QString>
 
@@ -170,18 +169,11 @@ void TotalsStore::LerTotais(Counters &counters)
         rightAnswers = readValue(key.get(), RightValueW);
     }
 
-    // Every right answer is an answer: a count of answers that cannot be read
-    // starts from the right answers that were, so the pair saved at exit can
-    // never have more right answers than answers.
-    const qint32 answersAtStart = answers.isRead() ? answers.value : rightAnswers.value;
-    counters.setTotals(answersAtStart, rightAnswers.value);
-    m_baseAnswers = answersAtStart;
-    m_baseRight = rightAnswers.value;
-
-    if (!answers.isRead())
-        throw readFailure(answers.failure, AnswersValue);
-    if (!rightAnswers.isRead())
-        throw readFailure(rightAnswers.failure, RightValue);
+    const Loaded start = loaded(answers, rightAnswers);
+    counters.setTotals(start.answers, start.rightAnswers);
+    m_baseAnswers = start.answers;
+    m_baseRight = start.rightAnswers;
+    throwFirstFailure(answers, rightAnswers);
 }
 
 void TotalsStore::GravarTotais(Counters &counters)
@@ -190,26 +182,18 @@ void TotalsStore::GravarTotais(Counters &counters)
     Key key;
     openForWriting(key);
 
-    // What the store holds now (another copy may have saved since we loaded)
-    // plus this run's answers since then. A value that cannot be read now is
-    // replaced by this run's own total, but only by a run that answered
+    // A value of the wrong type is replaced only by a run that answered
     // something: a run that changed nothing has nothing better to put there,
     // and the value may still be the player's, in a form this copy does not
     // read.
     const Reading r = readValue(key.get(), AnswersValueW);
     const Reading c = readValue(key.get(), RightValueW);
-    const qint32 newAnswers = subtract32(counters.RespostasTotal(), m_baseAnswers);
-    const qint32 newRight = subtract32(counters.CertasTotal(), m_baseRight);
-    const bool changed = newAnswers != 0 || newRight != 0;
-    const auto merged = [changed](const Reading &stored, qint32 added, qint32 runTotal,
-                                  bool &keep) {
-        keep = stored.failure == Failure::WrongType && !changed;
-        return stored.isRead() ? add32(stored.value, added) : runTotal;
-    };
-    bool keepAnswers = false;
-    bool keepRight = false;
-    const qint32 answers = merged(r, newAnswers, counters.RespostasTotal(), keepAnswers);
-    const qint32 rightAnswers = merged(c, newRight, counters.CertasTotal(), keepRight);
+    const bool changed = counters.RespostasTotal() != m_baseAnswers
+            || counters.CertasTotal() != m_baseRight;
+    const bool keepAnswers = r.failure == Failure::WrongType && !changed;
+    const bool keepRight = c.failure == Failure::WrongType && !changed;
+    const qint32 answers = merged(r, counters.RespostasTotal(), m_baseAnswers);
+    const qint32 rightAnswers = merged(c, counters.CertasTotal(), m_baseRight);
 
     // Each value is written whole or not at all. When the second is refused,
     // the first goes back to what it was, so the store is as it was and a
