@@ -178,35 +178,31 @@ void TotalsStore::LerTotais(Counters &counters)
 
 void TotalsStore::GravarTotais(Counters &counters)
 {
+    // A run that counted nothing since the last load or save leaves the key
+    // as it is, whatever it holds: a value this copy cannot read may still be
+    // the player's, in a form it does not know.
+    if (counters.RespostasTotal() == m_baseAnswers && counters.CertasTotal() == m_baseRight)
+        return;
+
     const Lock lock(m_lockWaitMs);
     Key key;
     openForWriting(key);
 
-    // A value of the wrong type is replaced only by a run that answered
-    // something: a run that changed nothing has nothing better to put there,
-    // and the value may still be the player's, in a form this copy does not
-    // read.
     const Reading r = readValue(key.get(), AnswersValueW);
     const Reading c = readValue(key.get(), RightValueW);
-    const bool changed = counters.RespostasTotal() != m_baseAnswers
-            || counters.CertasTotal() != m_baseRight;
-    const bool keepAnswers = r.failure == Failure::WrongType && !changed;
-    const bool keepRight = c.failure == Failure::WrongType && !changed;
     const qint32 answers = merged(r, counters.RespostasTotal(), m_baseAnswers);
     const qint32 rightAnswers = merged(c, counters.CertasTotal(), m_baseRight);
 
     // Each value is written whole or not at all. When the second is refused,
     // the first goes back to what it was, so the store is as it was and a
     // later save counts nothing twice.
-    if (!keepAnswers && !writeValue(key.get(), AnswersValueW, answers))
+    if (!writeValue(key.get(), AnswersValueW, answers))
         throw writeFailure();
-    if (!keepRight && !writeValue(key.get(), RightValueW, rightAnswers)) {
-        if (!keepAnswers) {
-            if (r.isRead())
-                writeValue(key.get(), AnswersValueW, r.value);
-            else
-                ::RegDeleteValueW(key.get(), AnswersValueW);
-        }
+    if (!writeValue(key.get(), RightValueW, rightAnswers)) {
+        if (r.isRead())
+            writeValue(key.get(), AnswersValueW, r.value);
+        else
+            ::RegDeleteValueW(key.get(), AnswersValueW);
         throw writeFailure();
     }
 

@@ -110,14 +110,15 @@ void TestRegistryStore::loadAndSave_data()
     // starts from the right answers.
     QTest::newRow("missing answers, one right") << none << OptionalValue(dword(7)) << "C"
         << missingAnswers << "Total: 8 / 8" << OptionalValue(dword(8)) << OptionalValue(dword(8));
-    QTest::newRow("missing right, nothing played") << OptionalValue(dword(10)) << none << ""
-        << missingRight << "Total: 0 / 10" << OptionalValue(dword(10)) << OptionalValue(dword(0));
     QTest::newRow("text answers, one right") << OptionalValue(text(L"12")) << OptionalValue(dword(7))
         << "C" << typeOfAnswers << "Total: 8 / 8" << OptionalValue(dword(8)) << OptionalValue(dword(8));
     QTest::newRow("binary right, one wrong") << OptionalValue(dword(10))
         << OptionalValue(Value{REG_BINARY, QByteArray("\x07\x00", 2)}) << "E" << typeOfRight
         << "Total: 0 / 11" << OptionalValue(dword(11)) << OptionalValue(dword(0));
-    // A run that changed nothing never replaces a value it could not read.
+    // A run that changed nothing writes nothing: it never replaces a value
+    // it could not read, nor makes one that is missing.
+    QTest::newRow("missing right, nothing played") << OptionalValue(dword(10)) << none << ""
+        << missingRight << "Total: 0 / 10" << OptionalValue(dword(10)) << none;
     QTest::newRow("text answers, nothing played") << OptionalValue(text(L"12"))
         << OptionalValue(dword(7)) << "" << typeOfAnswers << "Total: 7 / 7"
         << OptionalValue(text(L"12")) << OptionalValue(dword(7));

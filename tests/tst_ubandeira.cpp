@@ -101,8 +101,8 @@ private Q_SLOTS:
 
 private:
     TfrmP *open(int pauseMs = 0) { return &m_bench->open(pauseMs); }
-    QString filePath() const { return m_bench->folder.filePath(); }
-    QPair<QString, QString> stored() const { return m_bench->folder.totals(); }
+    QString storeName() const { return m_bench->store.fileName(); }
+    QPair<QString, QString> stored() const { return m_bench->storedTotals(); }
     template<typename T> T *element(const char *name) const
     {
         return m_bench->element<T>(QLatin1String(name));
@@ -254,7 +254,7 @@ void TestMainWindow::topBarButtonsLeftToRight()
 // over for another, in turn; then the end of the game.
 void TestMainWindow::playsAWholeGame()
 {
-    m_bench->folder.storeTotals("10", "7");
+    m_bench->storeTotals("10", "7");
     m_window = open();
     MessageBoxes boxes;
     const std::vector<std::int32_t> firstDeck = m_window->game().deck().Ordem();
@@ -344,7 +344,7 @@ void TestMainWindow::clicksBeforeOk()
 
 void TestMainWindow::okWithoutAnswer()
 {
-    m_bench->folder.storeTotals("10", "7");
+    m_bench->storeTotals("10", "7");
     m_window = open();
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
@@ -394,10 +394,10 @@ void TestMainWindow::waysOutSaveOnce_data()
 void TestMainWindow::waysOutSaveOnce()
 {
     QFETCH(bool, leaving);
-    m_bench->folder.storeTotals("10", "7");
+    m_bench->storeTotals("10", "7");
     m_window = open();
     MessageBoxes boxes;
-    Writes writes(filePath());
+    Writes writes(storeName());
     QVERIFY(writes.valid());
     QSignalSpy end(m_window, &TfrmP::endRequested);
     click(element<QToolButton>("btJogar"));
@@ -414,8 +414,7 @@ void TestMainWindow::waysOutSaveOnce()
     // Once leaving, nothing writes again: not another close request, not the
     // way down. A store that now refuses writes would show an error box if
     // anything tried.
-    QVERIFY(QFile::remove(filePath()));
-    QVERIFY(QDir().mkpath(filePath()));
+    const RefusedSaves refused(m_bench->folder);
     m_window->close();
     click(element<QToolButton>("btSair"));
     m_bench->close();
@@ -440,8 +439,7 @@ void TestMainWindow::failedSaveKeepsWindowOpen()
     click(element<QToolButton>("btJogar"));
     QVERIFY(answer(true) >= 0);
 
-    QVERIFY(QFile::remove(filePath()));
-    QVERIFY(QDir().mkpath(filePath())); // a folder where the file should be
+    auto refused = std::make_unique<RefusedSaves>(m_bench->folder);
     const auto leave = [&] {
         if (leaving)
             click(element<QToolButton>("btSair"));
@@ -457,8 +455,8 @@ void TestMainWindow::failedSaveKeepsWindowOpen()
     QVERIFY(element<QWidget>("pJogo")->isVisible());
     QCOMPARE(m_window->state(), TfrmP::State::Normal);
 
-    QVERIFY(QDir(filePath()).removeRecursively());
-    Writes writes(filePath());
+    refused.reset();
+    Writes writes(storeName());
     leave();
     QCOMPARE(end.count(), 1);
     QCOMPARE(writes.count(), 1);
@@ -469,7 +467,7 @@ void TestMainWindow::failedSaveKeepsWindowOpen()
 // screen and a game that works.
 void TestMainWindow::unreadableTotalsStillReachTitleScreen()
 {
-    m_bench->folder.storeTotals("abc", "7");
+    m_bench->storeTotals("abc", "7");
     MessageBoxes boxes;
     m_window = open();
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Invalid data type for 'TotalRespostas'")});
@@ -548,7 +546,7 @@ void TestMainWindow::wayOutDuringPauseIsHeld()
     }
     QVERIFY(answer(true) >= 0);
 
-    Writes writes(filePath());
+    Writes writes(storeName());
     struct AtEnd
     {
         int question = -1;
@@ -598,7 +596,7 @@ void TestMainWindow::stopSignalDuringPauseSavesAtOnce()
     MessageBoxes boxes;
     click(element<QToolButton>("btJogar"));
     QVERIFY(answer(true) >= 0);
-    Writes writes(filePath());
+    Writes writes(storeName());
     QSignalSpy end(m_window, &TfrmP::endRequested);
     click(element<QToolButton>("ntOK"));
     QCOMPARE(m_window->state(), TfrmP::State::Paused);

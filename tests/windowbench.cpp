@@ -22,6 +22,10 @@
 
 #include <random>
 
+#ifdef Q_OS_WIN
+#include "registrytest.h"
+#endif
+
 void setUpLikeTheProgram()
 {
     Look::loadFonts();
@@ -80,6 +84,9 @@ WindowBench::WindowBench()
     : img2(qApp->devicePixelRatio())
 {
     QVERIFY(folder.isValid());
+#ifdef Q_OS_WIN
+    RegistryTest::removeStore(); // each bench starts with no store, as in a new folder
+#endif
 }
 
 WindowBench::~WindowBench()
@@ -102,6 +109,88 @@ void WindowBench::close()
 {
     m_window.reset();
 }
+
+#ifdef Q_OS_WIN
+
+namespace {
+
+std::optional<RegistryTest::Value> asStored(const QByteArray &total)
+{
+    bool isNumber = false;
+    const uint number = total.toUInt(&isNumber);
+    if (isNumber)
+        return RegistryTest::dword(number);
+    return RegistryTest::text(reinterpret_cast<const wchar_t *>(QString::fromUtf8(total).utf16()));
+}
+
+QString asText(const std::optional<RegistryTest::Value> &value)
+{
+    if (!value)
+        return {};
+    if (value->type == REG_DWORD && value->data.size() == sizeof(DWORD))
+        return QString::number(*reinterpret_cast<const DWORD *>(value->data.constData()));
+    return QStringLiteral("(not a number)");
+}
+
+} // namespace
+
+void WindowBench::storeTotals(const QByteArray &answers, const QByteArray &rightAnswers)
+{
+    QVERIFY(RegistryTest::write(L"TotalRespostas", asStored(answers)));
+    QVERIFY(RegistryTest::write(L"TotalRespostasCertas", asStored(rightAnswers)));
+}
+
+QPair<QString, QString> WindowBench::storedTotals() const
+{
+    return {asText(RegistryTest::read(L"TotalRespostas")),
+            asText(RegistryTest::read(L"TotalRespostasCertas"))};
+}
+
+RefusedSaves::RefusedSaves(const TestFolder &)
+    : m_otherCopy([this] {
+        const HANDLE lock = ::CreateMutexW(nullptr, TRUE, L"Local\\Quorbel Bandeiras totals");
+        m_held = true;
+        while (!m_release)
+            ::Sleep(10);
+        ::ReleaseMutex(lock);
+        ::CloseHandle(lock);
+    })
+{
+    while (!m_held)
+        ::Sleep(10);
+}
+
+RefusedSaves::~RefusedSaves()
+{
+    m_release = true;
+    m_otherCopy.join();
+}
+
+#else
+
+void WindowBench::storeTotals(const QByteArray &answers, const QByteArray &rightAnswers)
+{
+    folder.storeTotals(answers, rightAnswers);
+}
+
+QPair<QString, QString> WindowBench::storedTotals() const
+{
+    return folder.totals();
+}
+
+RefusedSaves::RefusedSaves(const TestFolder &folder)
+    : m_filePath(folder.filePath())
+{
+    QFile::remove(m_filePath);
+    QVERIFY(QDir().mkpath(m_filePath));
+}
+
+RefusedSaves::~RefusedSaves()
+{
+    QDir(m_filePath).removeRecursively();
+}
+
+#endif
 
 TfrmLista &WindowBench::listWindow()
 {

@@ -20,6 +20,11 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <atomic>
+#include <thread>
+#endif
+
 class QTableView;
 class FlagFrame;
 class PictureBox;
@@ -69,8 +74,30 @@ inline int wrongSlot(int slot)
 // cell that shows another picture.
 int flagsShownInList(const QTableView *grid, const Catalogue::FlagImageList &img2);
 
+// While it lives, every save of the totals fails as when the store cannot be
+// written: on Linux a folder stands where the store's file should be, on
+// Windows another copy of the game holds the store's lock past the player's
+// wait.
+class RefusedSaves
+{
+public:
+    explicit RefusedSaves(const TestFolder &folder);
+    ~RefusedSaves();
+    RefusedSaves(const RefusedSaves &) = delete;
+    RefusedSaves &operator=(const RefusedSaves &) = delete;
+
+private:
+#ifdef Q_OS_WIN
+    std::atomic<bool> m_held = false;
+    std::atomic<bool> m_release = false;
+    std::thread m_otherCopy;
+#else
+    QString m_filePath;
+#endif
+};
+
 // The main window as the program makes it, on the real store in a temporary
-// config folder, with the picture set at this run's scale. The window goes
+// config folder (on Windows, in the test's own registry), with the picture set at this run's scale. The window goes
 // before the store and the folder.
 class WindowBench
 {
@@ -90,6 +117,12 @@ public:
     TfrmP &window() const { return *m_window; }
     // Ends the window now, before the store it saves to.
     void close();
+
+    // The store as an earlier run left it, holding these two totals: as
+    // numbers the way the store keeps them, or anything else as text.
+    void storeTotals(const QByteArray &answers, const QByteArray &rightAnswers);
+    // The two totals the store holds, as text: answers, then right answers.
+    QPair<QString, QString> storedTotals() const;
 
     // The list window Lista opens: made on first call and owned by the main
     // window, as the program does.

@@ -2,21 +2,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The tests of the Windows build, run under Wine by `make test-windows`
-# (scripts/windows/test-windows). Each runs on Qt's offscreen platform, given
-# on the command line since Wine hands a Windows program none of the QT_
-# variables, with the registry of the current user moved into a key of its
-# own for the process (isolatedregistry.cpp). Left out: the suites that read
-# the Linux settings file or run Linux processes and signals, and those whose
-# pixels depend on the letters of the platform's fonts.
+# (scripts/windows/test-windows), on Qt's offscreen platform as on Linux: the
+# QT_ variables of each test's environment are carried past Wine
+# (hostenvironment.cpp), and the registry of the current user is moved into a
+# key of its own for the process (isolatedregistry.cpp). Left out: the suites
+# that read the Linux settings file or run Linux processes and signals, and
+# those whose pixels depend on the letters of the platform's fonts.
 
 function(quorbel_add_windows_test name)
-    # Only a test with windows has a platform to be given.
-    set(QUORBEL_TEST_ARGS)
-    if(WIDGETS IN_LIST ARGN)
-        set(QUORBEL_TEST_ARGS -platform offscreen)
-    endif()
     quorbel_add_test(${name} ${ARGN})
-    target_sources(${name} PRIVATE isolatedregistry.cpp)
+    target_sources(${name} PRIVATE isolatedregistry.cpp hostenvironment.cpp)
+    # QtTest's report goes to the debugger unless a console is attached,
+    # and a program under Wine has none: this sends it to the output.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT QT_FORCE_STDERR_LOGGING=1)
+    # The store's lock is one named mutex for the whole Wine session, not a
+    # file in each test's own folder: the tests that save take turns.
+    if(WIDGETS IN_LIST ARGN OR name STREQUAL "tst_registrystore")
+        set_property(TEST ${name} PROPERTY RESOURCE_LOCK totals_store_lock)
+    endif()
 endfunction()
 
 # Country catalogue
@@ -31,8 +34,17 @@ quorbel_add_windows_test(tst_counters)
 quorbel_add_windows_test(tst_registrystore)
 
 # Windows, driven as a player would
+quorbel_add_windows_test(tst_ubandeira WIDGETS)
+quorbel_add_windows_test(tst_ulista WIDGETS)
 quorbel_add_windows_test(tst_flagdelegate WIDGETS)
 quorbel_add_windows_test(tst_pngdrawings WIDGETS)
+quorbel_add_windows_test(tst_errorreport WIDGETS)
+quorbel_add_windows_test(tst_keyboard WIDGETS)
+target_link_libraries(tst_errorreport PRIVATE quorbel_shell)
+
+# The windows' pixels at every display scale Windows offers up to 200 %.
+quorbel_add_windows_test(tst_scale WIDGETS)
+quorbel_run_at_every_scale(tst_scale)
 
 # Qt's plugins for the programs in the build folder: those of the Qt they
 # were built with, as Wine sees it (its drive Z: is the Linux root). The

@@ -9,8 +9,14 @@
 #include <QFileInfo>
 #include <QString>
 
+#ifdef Q_OS_WIN
+#include "registrytest.h"
+#else
 #include <sys/inotify.h>
 #include <unistd.h>
+#endif
+
+#ifndef Q_OS_WIN
 
 // Counts the writes of a file as the file system sees them, from any process:
 // every save of the settings store writes a new file and then puts it under
@@ -79,3 +85,59 @@ private:
     int m_count = 0;
     int m_openings = 0;
 };
+
+#else
+
+// On Windows the store is a registry key, whose changes the registry
+// reports without saying how many: each look at the count adds one when the
+// key's values changed since the last look. A save there writes only when
+// it has answers to add, so a second save in the same step would add nothing
+// to be seen anyway. storeName is the store's TotalsStore::fileName(); the
+// key must be there already.
+class Writes
+{
+public:
+    explicit Writes(const QString &storeName)
+        : m_changed(::CreateEventW(nullptr, FALSE, FALSE, nullptr))
+    {
+        Q_UNUSED(storeName);
+        m_valid = m_changed
+                && ::RegOpenKeyExW(HKEY_CURRENT_USER, RegistryTest::StoreKey, 0, KEY_NOTIFY, &m_key)
+                        == ERROR_SUCCESS
+                && watch();
+    }
+    ~Writes()
+    {
+        if (m_key)
+            ::RegCloseKey(m_key);
+        if (m_changed)
+            ::CloseHandle(m_changed);
+    }
+    Writes(const Writes &) = delete;
+    Writes &operator=(const Writes &) = delete;
+
+    bool valid() const { return m_valid; }
+
+    int count()
+    {
+        if (m_valid && ::WaitForSingleObject(m_changed, 0) == WAIT_OBJECT_0) {
+            ++m_count;
+            watch();
+        }
+        return m_count;
+    }
+
+private:
+    bool watch()
+    {
+        return ::RegNotifyChangeKeyValue(m_key, FALSE, REG_NOTIFY_CHANGE_LAST_SET, m_changed, TRUE)
+                == ERROR_SUCCESS;
+    }
+
+    HANDLE m_changed;
+    HKEY m_key = nullptr;
+    bool m_valid = false;
+    int m_count = 0;
+};
+
+#endif
