@@ -210,7 +210,8 @@ void TestRegistryStore::heldLockFailsTheSaveAndChangesNothing()
     std::atomic<bool> held = false;
     std::atomic<bool> release = false;
     std::thread otherCopy([&] {
-        const HANDLE mutex = ::CreateMutexW(nullptr, TRUE, L"Local\\Quorbel Bandeiras totals");
+        const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, L"Local\\Quorbel Bandeiras totals");
+        ::WaitForSingleObject(mutex, INFINITE);
         held = true;
         while (!release)
             ::Sleep(10);

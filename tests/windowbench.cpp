@@ -148,7 +148,10 @@ QPair<QString, QString> WindowBench::storedTotals() const
 
 RefusedSaves::RefusedSaves(const TestFolder &)
     : m_otherCopy([this] {
-        const HANDLE lock = ::CreateMutexW(nullptr, TRUE, L"Local\\Quorbel Bandeiras totals");
+        // Taken by waiting: a mutex that already exists is not owned by
+        // being opened.
+        const HANDLE lock = ::CreateMutexW(nullptr, FALSE, L"Local\\Quorbel Bandeiras totals");
+        ::WaitForSingleObject(lock, INFINITE);
         m_held = true;
         while (!m_release)
             ::Sleep(10);
