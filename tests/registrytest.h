@@ -12,7 +12,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include <windows.h>
 
@@ -94,5 +96,40 @@ inline void removeStore()
 {
     ::RegDeleteTreeW(HKEY_CURRENT_USER, StoreKey);
 }
+
+// Another copy of the game stuck while saving: it holds the store's lock,
+// one mutex for the user's session, from construction until destruction.
+class HeldLock
+{
+public:
+    HeldLock()
+        : m_otherCopy([this] {
+            // Taken by waiting: a mutex that exists already is not owned by
+            // being opened.
+            const HANDLE lock = ::CreateMutexW(nullptr, FALSE, L"Local\\Quorbel Bandeiras totals");
+            ::WaitForSingleObject(lock, INFINITE);
+            m_held = true;
+            while (!m_release)
+                ::Sleep(10);
+            ::ReleaseMutex(lock);
+            ::CloseHandle(lock);
+        })
+    {
+        while (!m_held)
+            ::Sleep(10);
+    }
+    ~HeldLock()
+    {
+        m_release = true;
+        m_otherCopy.join();
+    }
+    HeldLock(const HeldLock &) = delete;
+    HeldLock &operator=(const HeldLock &) = delete;
+
+private:
+    std::atomic<bool> m_held = false;
+    std::atomic<bool> m_release = false;
+    std::thread m_otherCopy; // last: it starts once the flags are made
+};
 
 } // namespace RegistryTest

@@ -14,8 +14,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include <atomic>
-#include <thread>
+#include <memory>
 
 using namespace RegistryTest;
 using Score::Counters;
@@ -207,25 +206,12 @@ void TestRegistryStore::heldLockFailsTheSaveAndChangesNothing()
     store.LerTotais(counters);
     answer(counters, QStringLiteral("C"));
 
-    std::atomic<bool> held = false;
-    std::atomic<bool> release = false;
-    std::thread otherCopy([&] {
-        const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, L"Local\\Quorbel Bandeiras totals");
-        ::WaitForSingleObject(mutex, INFINITE);
-        held = true;
-        while (!release)
-            ::Sleep(10);
-        ::ReleaseMutex(mutex);
-        ::CloseHandle(mutex);
-    });
-    while (!held)
-        ::Sleep(10);
+    auto otherCopy = std::make_unique<HeldLock>();
     QElapsedTimer waited;
     waited.start();
     const QString error = errorOf([&] { store.GravarTotais(counters); });
     const qint64 ms = waited.elapsed();
-    release = true;
-    otherCopy.join();
+    otherCopy.reset();
 
     QCOMPARE(error, QStringLiteral("Failed to set data for 'TotalRespostas'"));
     QVERIFY2(ms >= 1500 && ms < 10000, qPrintable(QString::number(ms)));

@@ -21,8 +21,7 @@
 #include <memory>
 
 #ifdef Q_OS_WIN
-#include <atomic>
-#include <thread>
+#include "registrytest.h"
 #endif
 
 class QTableView;
@@ -88,9 +87,7 @@ public:
 
 private:
 #ifdef Q_OS_WIN
-    std::atomic<bool> m_held = false;
-    std::atomic<bool> m_release = false;
-    std::thread m_otherCopy;
+    RegistryTest::HeldLock m_otherCopy;
 #else
     QString m_filePath;
 #endif
