@@ -8,6 +8,7 @@
 // values and the texts of its errors. For the store's own implementation
 // files only.
 
+#include "score/counters.h"
 #include "score/storeerror.h"
 #include "score/wrap32.h"
 
@@ -70,6 +71,14 @@ inline void throwFirstFailure(const Reading &answers, const Reading &rightAnswer
         throw readFailure(answers.failure, AnswersValue);
     if (!rightAnswers.isRead())
         throw readFailure(rightAnswers.failure, RightValue);
+}
+
+// A run that counted nothing since its last load or save writes nothing,
+// whatever the store holds: a value this copy cannot read may still be the
+// player's, in a form it does not know.
+inline bool countedNothingSince(const Counters &counters, qint32 baseAnswers, qint32 baseRight)
+{
+    return counters.RespostasTotal() == baseAnswers && counters.CertasTotal() == baseRight;
 }
 
 // What a save writes for one value: what the store holds now (another copy

@@ -273,9 +273,7 @@ void TotalsStore::LerTotais(Counters &counters)
 
 void TotalsStore::GravarTotais(Counters &counters)
 {
-    // A run that counted nothing since the last load or save leaves the file
-    // as it is, whatever it holds.
-    if (counters.RespostasTotal() == m_baseAnswers && counters.CertasTotal() == m_baseRight)
+    if (countedNothingSince(counters, m_baseAnswers, m_baseRight))
         return;
 
     QLockFile lockFile(lockFileName());

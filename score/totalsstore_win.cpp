@@ -178,10 +178,7 @@ void TotalsStore::LerTotais(Counters &counters)
 
 void TotalsStore::GravarTotais(Counters &counters)
 {
-    // A run that counted nothing since the last load or save leaves the key
-    // as it is, whatever it holds: a value this copy cannot read may still be
-    // the player's, in a form it does not know.
-    if (counters.RespostasTotal() == m_baseAnswers && counters.CertasTotal() == m_baseRight)
+    if (countedNothingSince(counters, m_baseAnswers, m_baseRight))
         return;
 
     const Lock lock(m_lockWaitMs);
