@@ -22,7 +22,6 @@
 
 #include <random>
 
-
 void setUpLikeTheProgram()
 {
     Look::loadFonts();

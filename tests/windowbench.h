@@ -94,8 +94,8 @@ private:
 };
 
 // The main window as the program makes it, on the real store in a temporary
-// config folder (on Windows, in the test's own registry), with the picture set at this run's scale. The window goes
-// before the store and the folder.
+// config folder (on Windows, in the test's own registry), with the picture
+// set at this run's scale. The window goes before the store and the folder.
 class WindowBench
 {
 public:
