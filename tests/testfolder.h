@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QPair>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -36,6 +37,15 @@ public:
     QString fileFolder() const { return QFileInfo(filePath()).absolutePath(); }
     // The lock file a copy of the game holds while it saves.
     QString lockFile() const { return filePath() + QStringLiteral(".totais.lock"); }
+
+    // This machine's environment with the config folder moved here, for the
+    // real program to keep its store in this folder.
+    QProcessEnvironment programEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path());
+        return env;
+    }
 
     void write(const QByteArray &content) const
     {

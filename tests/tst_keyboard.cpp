@@ -49,6 +49,9 @@ private Q_SLOTS:
 private:
     void open(int pauseMs);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    // The key 2 pressed or released at a time of the window system's, as X
+    // sends a key held down.
+    void sendTwo(QEvent::Type type, quint64 time);
     QColor flagFrame(int s) const { return m_bench->frameColor(s); }
     QWidget *element(const char *name) const { return m_bench->element(QLatin1String(name)); }
     QString text(const char *name) const { return m_bench->element<QLabel>(QLatin1String(name))->text(); }
@@ -299,6 +302,13 @@ void TestKeyboard::toolBarByKeys()
     QCOMPARE(QApplication::focusWidget(), element("btJogar"));
 }
 
+void TestKeyboard::sendTwo(QEvent::Type type, quint64 time)
+{
+    QKeyEvent key(type, Qt::Key_2, Qt::NoModifier, 0, 0, 0, QStringLiteral("2"));
+    key.setTimestamp(time);
+    QApplication::sendEvent(m_window, &key);
+}
+
 // A digit held down repeats; the player pressed it once, so it counts once.
 void TestKeyboard::heldKeyCountsOnce()
 {
@@ -318,21 +328,16 @@ void TestKeyboard::heldKeyPairsCountOnce()
 {
     open(0);
     pressKey(Qt::Key_Return);
-    const auto send = [this](QEvent::Type type, quint64 time) {
-        QKeyEvent key(type, Qt::Key_2, Qt::NoModifier, 0, 0, 0, QStringLiteral("2"));
-        key.setTimestamp(time);
-        QApplication::sendEvent(m_window, &key);
-    };
-    send(QEvent::KeyPress, 1000);
+    sendTwo(QEvent::KeyPress, 1000);
     for (quint64 t = 1500; t < 3000; t += 33) {
-        send(QEvent::KeyRelease, t);
-        send(QEvent::KeyPress, t);
+        sendTwo(QEvent::KeyRelease, t);
+        sendTwo(QEvent::KeyPress, t);
     }
-    send(QEvent::KeyRelease, 3000);
+    sendTwo(QEvent::KeyRelease, 3000);
     QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
 
-    send(QEvent::KeyPress, 3120); // pressed again
-    send(QEvent::KeyRelease, 3200);
+    sendTwo(QEvent::KeyPress, 3120); // pressed again
+    sendTwo(QEvent::KeyRelease, 3200);
     QCOMPARE(m_window->game().counters().RespostasSessao(), 2);
 }
 
@@ -342,18 +347,13 @@ void TestKeyboard::heldKeyThroughThePauseCountsOnce()
 {
     open(100);
     pressKey(Qt::Key_Return);
-    const auto send = [this](QEvent::Type type, quint64 time) {
-        QKeyEvent key(type, Qt::Key_2, Qt::NoModifier, 0, 0, 0, QStringLiteral("2"));
-        key.setTimestamp(time);
-        QApplication::sendEvent(m_window, &key);
-    };
-    send(QEvent::KeyPress, 1000);
+    sendTwo(QEvent::KeyPress, 1000);
     pressKey(Qt::Key_Return);
     QCOMPARE(m_window->state(), TfrmP::State::Paused);
-    send(QEvent::KeyRelease, 1500);
+    sendTwo(QEvent::KeyRelease, 1500);
     QTRY_COMPARE(m_window->state(), TfrmP::State::Normal);
     QCOMPARE(m_window->game().Pergunta(), 1);
-    send(QEvent::KeyPress, 1500);
+    sendTwo(QEvent::KeyPress, 1500);
     QCOMPARE(m_window->game().counters().RespostasSessao(), 1);
 }
 

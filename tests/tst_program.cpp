@@ -28,6 +28,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -62,6 +63,22 @@ int run()
     });
     watchdog.start(15000);
     return QCoreApplication::exec();
+}
+
+// Shows the program's main window and waits until it is on screen; then,
+// when pictures are named, starts a game and clicks each in turn. False when
+// the window never showed.
+bool showAndPlay(Program &program, const QStringList &pictures = {})
+{
+    program.show();
+    TfrmP &frmP = program.frmP();
+    if (!QTest::qWaitForWindowExposed(&frmP))
+        return false;
+    if (!pictures.isEmpty())
+        click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
+    for (const QString &picture : pictures)
+        click(findIn<PictureBox>(&frmP, picture));
+    return true;
 }
 
 } // namespace
@@ -101,9 +118,8 @@ void TestProgram::init()
 void TestProgram::listWindowOpensModallyAndStaysTheSame()
 {
     Program program;
-    program.show();
+    QVERIFY(showAndPlay(program));
     TfrmP &frmP = program.frmP();
-    QVERIFY(QTest::qWaitForWindowExposed(&frmP));
     const QPoint centre = frmP.screen()->availableGeometry().center();
     QVERIFY((frmP.frameGeometry().center() - centre).manhattanLength() <= 2);
 
@@ -182,13 +198,8 @@ void TestProgram::everyWayOutWritesOnceAndEnds()
     int writesAtEnd = -1;
     {
         Program program;
-        program.show();
+        QVERIFY(showAndPlay(program, answers ? QStringList{QStringLiteral("Image2")} : QStringList{}));
         TfrmP &frmP = program.frmP();
-        QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-        if (answers) {
-            click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
-            click(findIn<PictureBox>(&frmP, QStringLiteral("Image2")));
-        }
         Writes writes(filePath());
         QVERIFY(writes.valid());
 
@@ -229,14 +240,9 @@ void TestProgram::failedWriteStillEnds()
     QFETCH(Action, leave);
     MessageBoxes boxes;
     Program program;
-    program.show();
+    QVERIFY(showAndPlay(program, {QStringLiteral("Image1"), QStringLiteral("Image1")}));
     TfrmP &frmP = program.frmP();
-    QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-    click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
-    click(findIn<PictureBox>(&frmP, QStringLiteral("Image1")));
-    click(findIn<PictureBox>(&frmP, QStringLiteral("Image1")));
-    QVERIFY(QFile::remove(filePath()));
-    QVERIFY(QDir().mkpath(filePath()));
+    const RefusedSaves refused(*m_folder);
 
     QTimer::singleShot(0, &program, [&] { leave(program); });
     QCOMPARE(run(), 0);
@@ -252,11 +258,8 @@ void TestProgram::checkpointSavesAndGoesOn()
 {
     MessageBoxes boxes;
     Program program;
-    program.show();
+    QVERIFY(showAndPlay(program, {QStringLiteral("Image2")}));
     TfrmP &frmP = program.frmP();
-    QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-    click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
-    click(findIn<PictureBox>(&frmP, QStringLiteral("Image2")));
 
     TfrmP::State afterCheckpoint = TfrmP::State::Leaving;
     QString savedAtCheckpoint;
@@ -287,13 +290,9 @@ void TestProgram::signalWaitsOutAnotherCopysSlowSave()
 {
     MessageBoxes boxes;
     Program program;
-    program.show();
-    TfrmP &frmP = program.frmP();
-    QVERIFY(QTest::qWaitForWindowExposed(&frmP));
-    click(findIn<QToolButton>(&frmP, QStringLiteral("btJogar")));
-    click(findIn<PictureBox>(&frmP, QStringLiteral("Image2")));
+    QVERIFY(showAndPlay(program, {QStringLiteral("Image2")}));
 
-    QLockFile otherCopy(filePath() + QStringLiteral(".totais.lock"));
+    QLockFile otherCopy(m_folder->lockFile());
     QVERIFY(otherCopy.tryLock(0));
     std::thread slowSync([&otherCopy] {
         std::this_thread::sleep_for(std::chrono::milliseconds(3000));
@@ -378,18 +377,17 @@ void TestProgram::realProgramEndsOnSignals()
     Writes seen(filePath());
 
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path());
+    QProcessEnvironment env = m_folder->programEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(QUORBEL_PROGRAM), {});
     QVERIFY(game.waitForStarted());
     // It looks at the store only once it listens for signals.
     QTRY_VERIFY_WITH_TIMEOUT(seen.openings() > 0 || seen.count() > 0, 30000);
+    std::optional<RefusedSaves> refused;
     if (store == Store::Unwritable) {
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(filePath()), 30000);
-        QVERIFY(QFile::remove(filePath()));
-        QVERIFY(QDir().mkpath(filePath()));
+        refused.emplace(*m_folder);
     }
     const int before = seen.count();
 

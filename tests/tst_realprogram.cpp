@@ -47,15 +47,14 @@ void TestRealProgram::init()
 // signal handler nor misses the request to end.
 void TestRealProgram::realProgramEndsAfterAFloodOfSignals()
 {
-    const QString lockName = filePath() + QStringLiteral(".totais.lock");
+    const QString lockName = m_folder->lockFile();
     QVERIFY(QDir().mkpath(QFileInfo(lockName).path()));
     QLockFile otherCopy(lockName);
     QVERIFY(otherCopy.tryLock(5000));
     Writes lockLookedAt(lockName);
 
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path());
+    QProcessEnvironment env = m_folder->programEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(QUORBEL_PROGRAM), {});
@@ -106,8 +105,7 @@ void TestRealProgram::realProgramSavesWhenTheDisplayDies()
     const QByteArray empty = x.pixels();
 
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path());
+    QProcessEnvironment env = m_folder->programEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(x.display()));
     game.setProcessEnvironment(env);
@@ -160,9 +158,8 @@ void TestRealProgram::realProgramRunsThroughXOnAWaylandDesktop()
     const QByteArray empty = x.pixels();
 
     QProcess game;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = m_folder->programEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);

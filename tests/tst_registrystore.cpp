@@ -28,6 +28,13 @@ namespace {
 const wchar_t Answers[] = L"TotalRespostas";
 const wchar_t Right[] = L"TotalRespostasCertas";
 
+// The store as an earlier run left it: 10 answers, 7 of them right.
+void storeTenAndSeven()
+{
+    QVERIFY(write(Answers, dword(10)));
+    QVERIFY(write(Right, dword(7)));
+}
+
 Value qword(quint64 number)
 {
     return {REG_QWORD, QByteArray(reinterpret_cast<const char *>(&number), sizeof number)};
@@ -154,8 +161,7 @@ void TestRegistryStore::loadAndSave()
 // A retried exit, or a save without a load, adds each answer once.
 void TestRegistryStore::savingAgainCountsNothingTwice()
 {
-    QVERIFY(write(Answers, dword(10)));
-    QVERIFY(write(Right, dword(7)));
+    storeTenAndSeven();
     TotalsStore store;
     Counters counters;
     store.LerTotais(counters);
@@ -177,8 +183,7 @@ void TestRegistryStore::savingAgainCountsNothingTwice()
 // runs' answers, and each copy's total shows what it wrote.
 void TestRegistryStore::twoCopiesKeepBothRunsAnswers()
 {
-    QVERIFY(write(Answers, dword(10)));
-    QVERIFY(write(Right, dword(7)));
+    storeTenAndSeven();
     TotalsStore storeA;
     TotalsStore storeB;
     Counters copyA;
@@ -199,8 +204,7 @@ void TestRegistryStore::twoCopiesKeepBothRunsAnswers()
 // with the store unchanged, and once it is free, the run is saved once.
 void TestRegistryStore::heldLockFailsTheSaveAndChangesNothing()
 {
-    QVERIFY(write(Answers, dword(10)));
-    QVERIFY(write(Right, dword(7)));
+    storeTenAndSeven();
     TotalsStore store;
     Counters counters;
     store.LerTotais(counters);
